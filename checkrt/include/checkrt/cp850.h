@@ -1,0 +1,75 @@
+#pragma once
+// Message texts are kept readable in the source (UTF-8) and stored as code
+// page 850 bytes, converted at compile time: "Süntaks on: "_cp850.
+
+#include <cstddef>
+#include <string_view>
+
+namespace checkrt {
+
+namespace cp850_detail {
+
+template <std::size_t N>
+struct Utf8Literal {
+  char bytes[N];
+  consteval Utf8Literal(const char (&text)[N]) {
+    for (std::size_t i = 0; i < N; ++i) bytes[i] = text[i];
+  }
+};
+
+// The code page 850 byte of a Unicode code point; a letter without one stops
+// the build (a message can only hold what the grading system can show).
+consteval unsigned char cp850Byte(unsigned codePoint) {
+  if (codePoint < 128) return static_cast<unsigned char>(codePoint);
+  switch (codePoint) {
+    case 0xFC: return 129;  // ü
+    case 0xE4: return 132;  // ä
+    case 0xF6: return 148;  // ö
+    case 0xF5: return 228;  // õ
+    case 0xDC: return 154;  // Ü
+    case 0xC4: return 142;  // Ä
+    case 0xD6: return 153;  // Ö
+    case 0xD5: return 229;  // Õ
+    case 0xE9: return 130;  // é
+    case 0x161: throw "š has no code page 850 byte";
+    default: throw "no code page 850 byte for this letter";
+  }
+}
+
+template <std::size_t N>
+struct Cp850Text {
+  char bytes[N] = {};
+  std::size_t length = 0;
+};
+
+template <Utf8Literal source>
+consteval auto convert() {
+  constexpr std::size_t n = sizeof(source.bytes);
+  Cp850Text<n> out;
+  std::size_t i = 0;
+  while (i + 1 < n) {
+    const auto b = static_cast<unsigned char>(source.bytes[i]);
+    unsigned codePoint = b;
+    if (b >= 0xE0) throw "three-byte letters have no code page 850 byte here";
+    if (b >= 0xC0) {
+      codePoint = ((b & 0x1Fu) << 6) | (static_cast<unsigned char>(source.bytes[i + 1]) & 0x3Fu);
+      i += 2;
+    } else {
+      i += 1;
+    }
+    out.bytes[out.length++] = static_cast<char>(cp850Byte(codePoint));
+  }
+  return out;
+}
+
+template <Utf8Literal source>
+inline constexpr auto converted = convert<source>();
+
+}  // namespace cp850_detail
+
+template <cp850_detail::Utf8Literal source>
+constexpr std::string_view operator""_cp850() {
+  return {cp850_detail::converted<source>.bytes, cp850_detail::converted<source>.length};
+}
+
+}  // namespace checkrt

@@ -1,0 +1,84 @@
+// File services on Linux: open for reading, read, close, the device test, and
+// the one table that turns an errno value into an IoStatus code.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/platform.h"
+
+namespace checkrt::platform {
+
+namespace {
+
+struct ErrnoCode {
+  int error;
+  std::uint16_t status;
+};
+
+// The codes are those of the reference platform's error of the same meaning;
+// its errors 19 to 31 are moved up by 131, and a sharing violation reads as 5.
+constexpr ErrnoCode errnoCodes[] = {
+    {ENOENT, 2},         // file not found
+    {ENOTDIR, 3},        // path not found: a folder on the path is missing or no folder
+    {EMFILE, 4},         // too many open files
+    {ENFILE, 4},         //
+    {EACCES, 5},         // access denied
+    {EPERM, 5},          //
+    {EISDIR, 5},         // a folder opened as a file
+    {ETXTBSY, 5},        // sharing violation
+    {EBUSY, 5},          //
+    {EBADF, 6},          // invalid handle
+    {ENOMEM, 8},         // not enough memory
+    {EINVAL, 87},        // invalid parameter
+    {ENAMETOOLONG, 206}, // file name too long
+    {ELOOP, 1921},       // the name cannot be resolved
+    {EROFS, 150},        // write-protected (19)
+    {ENXIO, 152},        // device not ready (21)
+    {ENODEV, 152},       //
+    {ENOMEDIUM, 152},    //
+    {EIO, 161},          // read fault (30)
+    {EFAULT, 998},       // invalid access to memory
+};
+
+// A device that is not functioning (31), for every reason the table lacks.
+constexpr std::uint16_t otherFailure = 162;
+
+std::uint16_t statusOfErrno(int error) {
+  for (const ErrnoCode& entry : errnoCodes) {
+    if (entry.error == error) return entry.status;
+  }
+  return otherFailure;
+}
+
+}  // namespace
+
+TransferResult readSomeFromFile(Handle handle, char* bytes, std::size_t size) {
+  for (;;) {
+    const ssize_t count = ::read(handle, bytes, size);
+    if (count >= 0) return {static_cast<std::size_t>(count), 0};
+    if (errno != EINTR) return {0, statusOfErrno(errno)};
+  }
+}
+
+OpenResult openForReading(const char* path) {
+  const int handle = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (handle < 0) return {noHandle, statusOfErrno(errno)};
+  struct stat status;
+  if (::fstat(handle, &status) == 0 && S_ISDIR(status.st_mode)) {
+    ::close(handle);
+    return {noHandle, statusOfErrno(EISDIR)};
+  }
+  return {handle, 0};
+}
+
+void closeHandle(Handle handle) { ::close(handle); }
+
+bool isCharacterDevice(Handle handle) {
+  struct stat status;
+  return ::fstat(handle, &status) == 0 && S_ISCHR(status.st_mode);
+}
+
+}  // namespace checkrt::platform

@@ -1,0 +1,37 @@
+// Process services on Linux: the standard handles, writes, the executable's
+// path and the process exit.
+
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/platform.h"
+
+namespace checkrt::platform {
+
+namespace {
+
+TransferResult writeSomeToHandle(Handle handle, const char* bytes, std::size_t size) {
+  for (;;) {
+    const ssize_t written = ::write(handle, bytes, size);
+    if (written >= 0) return {static_cast<std::size_t>(written), 0};
+    if (errno != EINTR) return {0, 1};  // any reason: the report turns it into 101
+  }
+}
+
+}  // namespace
+
+TransferResult readSomeFromFile(Handle handle, char* bytes, std::size_t size);
+
+SystemCalls systemCalls = {readSomeFromFile, writeSomeToHandle};
+
+Handle standardHandle(int index) { return index; }
+
+std::size_t executablePath(char* bytes, std::size_t capacity) {
+  const ssize_t length = ::readlink("/proc/self/exe", bytes, capacity);
+  return length > 0 ? static_cast<std::size_t>(length) : 0;
+}
+
+void exitProcess(std::uint16_t code) { ::_exit(code & 0xFF); }
+
+}  // namespace checkrt::platform

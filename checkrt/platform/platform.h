@@ -1,0 +1,60 @@
+#pragma once
+// The platform layer: the only code that knows the operating system. The rest
+// of the run-time library sees handles, byte counts and IoStatus codes.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace checkrt::platform {
+
+using Handle = int;
+inline constexpr Handle noHandle = -1;
+
+// status is 0 on success, else the IoStatus code of the OS reason.
+struct OpenResult {
+  Handle handle;
+  std::uint16_t status;
+};
+struct TransferResult {
+  std::size_t count;
+  std::uint16_t status;
+};
+
+// The calls whose failures the reader and the report must survive, kept in a
+// table so that a test can put a failing or short-counting stand-in in place.
+struct SystemCalls {
+  // One read of at most size bytes; count 0 with status 0 is the end of the data.
+  TransferResult (*readSome)(Handle handle, char* bytes, std::size_t size);
+  // One write of at most size bytes.
+  TransferResult (*writeSome)(Handle handle, const char* bytes, std::size_t size);
+};
+extern SystemCalls systemCalls;
+
+Handle standardHandle(int index);  // 0 input, 1 output, 2 error
+// Opens an existing file for reading; a folder fails here, as with no access.
+OpenResult openForReading(const char* path);
+void closeHandle(Handle handle);
+bool isCharacterDevice(Handle handle);
+
+// The path of the running executable as the kernel records it; 0 when it
+// cannot be read. Writes at most capacity bytes; returns the full length.
+std::size_t executablePath(char* bytes, std::size_t capacity);
+
+// Trap handling: each trap kind of the table becomes run-time error `number`
+// at `location` with `frame` as error frame; the handler does not return.
+using TrapContinuation = void (*)(std::uint16_t number, const void* location, void* const* frame,
+                                  const void* stackPointer);
+void installTrapHandler(TrapContinuation continuation);
+void removeTrapHandler();
+
+[[noreturn]] void exitProcess(std::uint16_t code);
+
+// x87 control: reset the unit and load the start-up control word.
+inline constexpr std::uint16_t startupControlWord = 0x1332;
+void resetFloatingPoint();
+std::uint16_t floatingPointControlWord();
+
+// Calls routine with a zero saved-frame link, so a frame walk stops at it.
+extern "C" void checkrtEnterWithEmptyFrameLink(void (*routine)());
+
+}  // namespace checkrt::platform

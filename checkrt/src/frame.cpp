@@ -1,0 +1,103 @@
+#include "checkrt/frame.h"
+
+#include "checkrt/io_status.h"
+#include "error_report.h"
+#include "run_state.h"
+
+namespace checkrt {
+
+RunState runState;
+
+namespace {
+
+ShortText programPath;
+bool exiting = false;
+
+// The path of the running executable; the first argument stands in where the
+// kernel's record cannot be read (a sandbox without /proc).
+void buildProgramPath(int argc, char** argv) {
+  char bytes[shortTextCapacity + 1];
+  const std::size_t length = platform::executablePath(bytes, sizeof bytes);
+  if (length > 0) {
+    programPath = makeShortText({bytes, length});
+  } else if (argc > 0 && argv[0] != nullptr) {
+    programPath = makeShortText(argv[0]);
+  }
+}
+
+void trapContinuation(std::uint16_t number, const void* location, void* const* frame,
+                      const void* stackPointer) {
+  raiseRunError(number, location, frame, stackPointer);
+}
+
+}  // namespace
+
+void initialiseRunState(int argc, char** argv) {
+  for (int i = 0; i < 3; ++i) runState.standardHandles[i] = platform::standardHandle(i);
+  openChannel(runState.standardInput, runState.standardHandles[0], ChannelMode::input);
+  openChannel(runState.consoleReport, runState.standardHandles[1], ChannelMode::output);
+  openChannel(runState.errorReport, runState.standardHandles[1], ChannelMode::output);
+  openChannel(runState.standardError, runState.standardHandles[2], ChannelMode::output);
+  // The process's arguments arrive split; the list only points at them.
+  runState.argumentCount = argc;
+  runState.arguments = argv;
+  buildProgramPath(argc, argv);
+  IoStatus = 0;
+}
+
+void runProgram(MainRoutine mainRoutine, int argc, char** argv) {
+  platform::installTrapHandler(trapContinuation);
+  platform::resetFloatingPoint();
+  initialiseRunState(argc, argv);
+  runState.stackTop = __builtin_frame_address(0);
+  platform::checkrtEnterWithEmptyFrameLink(mainRoutine);
+  exitSequence();
+}
+
+std::int32_t argCount() { return runState.argumentCount - 1; }
+
+ShortText argText(std::int32_t i) {
+  if (i == 0) return programPath;
+  if (i < 0 || i > argCount()) return ShortText{};
+  return makeShortText(runState.arguments[i]);
+}
+
+void halt(std::uint8_t code) {
+  runState.exitCode = code;
+  exitSequence();
+}
+
+void RunError(std::uint16_t number) {
+  raiseRunError(number, __builtin_return_address(0), CHECKRT_CALLER_FRAME(),
+                __builtin_frame_address(0));
+}
+
+void ioCheck() {
+  if (IoStatus == 0) return;
+  const std::uint16_t number = IoStatus;
+  IoStatus = 0;
+  raiseRunError(number, __builtin_return_address(0), CHECKRT_CALLER_FRAME(),
+                __builtin_frame_address(0));
+}
+
+void raiseRunError(std::uint16_t number, const void* location, void* const* frame,
+                   const void* stackFloor) {
+  runState.errorNumber = number;
+  runState.exitCode = number;
+  runState.errorLocation = location;
+  runState.errorFrame = frame;
+  runState.stackFloor = stackFloor;
+  exitSequence();
+}
+
+void exitSequence() {
+  // A fault while the report is written must not start a second one.
+  if (!exiting) {
+    exiting = true;
+    if (runState.errorLocation != nullptr) writeErrorReport();
+  }
+  platform::removeTrapHandler();
+  platform::exitProcess(runState.exitCode);
+}
+
+}  // namespace checkrt

@@ -1,0 +1,46 @@
+#pragma once
+// The process-wide run-time state, one instance, set up before the main
+// routine's first step.
+
+#include <cstdint>
+
+#include "channel.h"
+#include "platform/platform.h"
+
+namespace checkrt {
+
+struct RunState {
+  std::uint16_t exitCode = 0;
+  std::uint16_t errorNumber = 0;
+  const void* errorLocation = nullptr;  // a report is written exactly when set
+  void* const* errorFrame = nullptr;
+  // The lowest stack address a frame of the failing routine can have, and the
+  // frame of the start-up: the back-trace never reads outside them.
+  const void* stackFloor = nullptr;
+  const void* stackTop = nullptr;
+  int argumentCount = 0;
+  char** arguments = nullptr;
+  platform::Handle standardHandles[3] = {platform::noHandle, platform::noHandle,
+                                         platform::noHandle};
+  Channel standardInput;
+  Channel consoleReport;
+  Channel errorReport;
+  Channel standardError;
+};
+
+extern RunState runState;
+
+// Opens the four channels on the standard handles (start-up step 3).
+void initialiseRunState(int argc, char** argv);
+
+// The common end of RunError, ioCheck, held overflows and traps.
+[[noreturn]] void raiseRunError(std::uint16_t number, const void* location, void* const* frame,
+                                const void* stackFloor);
+
+// The exit sequence shared by every ending.
+[[noreturn]] void exitSequence();
+
+// The frame of the routine that called the current one.
+#define CHECKRT_CALLER_FRAME() (*static_cast<void* const* const*>(__builtin_frame_address(0)))
+
+}  // namespace checkrt

@@ -1,0 +1,40 @@
+#include "report_match.h"
+
+#include <cctype>
+
+namespace {
+
+constexpr char addressPattern[] = "0x????????";
+constexpr std::size_t patternLength = sizeof addressPattern - 1;
+
+bool isUpperHex(char c) { return std::isdigit(static_cast<unsigned char>(c)) || (c >= 'A' && c <= 'F'); }
+
+}  // namespace
+
+bool matchesWithAddresses(const std::string& expected, const std::string& actual) {
+  std::size_t e = 0;
+  std::size_t a = 0;
+  while (e < expected.size()) {
+    if (expected.compare(e, patternLength, addressPattern) == 0) {
+      if (a + patternLength > actual.size() || actual.compare(a, 2, "0x") != 0) return false;
+      for (std::size_t i = 2; i < patternLength; ++i) {
+        if (!isUpperHex(actual[a + i])) return false;
+      }
+      e += patternLength;
+      a += patternLength;
+      continue;
+    }
+    if (a >= actual.size() || expected[e] != actual[a]) return false;
+    ++e;
+    ++a;
+  }
+  return a == actual.size();
+}
+
+std::string runtimeErrorReport(int number, int traceLines) {
+  std::string report = "Runtime error " + std::to_string(number) + " at 0x????????\r\n";
+  report += "  0x????????\r\n";
+  for (int i = 0; i < traceLines; ++i) report += "  0x????????\r\n";
+  report += "\r\n";
+  return report;
+}

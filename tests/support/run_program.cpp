@@ -1,0 +1,76 @@
+#include "run_program.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+extern char** environ;
+
+ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const ProgramOptions& options) {
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(program.c_str()));
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+
+  int pipeEnds[2] = {-1, -1};
+  const bool capture = options.outputPath.empty() && !options.closeOutput;
+  if (capture && pipe(pipeEnds) != 0) std::abort();
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  const std::string input = options.inputPath.empty() ? "/dev/null" : options.inputPath;
+  posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
+  if (options.closeOutput) {
+    posix_spawn_file_actions_addclose(&actions, 1);
+  } else if (!options.outputPath.empty()) {
+    posix_spawn_file_actions_addopen(&actions, 1, options.outputPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  } else {
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+  }
+  pid_t child = 0;
+  if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) std::abort();
+  posix_spawn_file_actions_destroy(&actions);
+
+  ProgramRun run;
+  if (capture) {
+    close(pipeEnds[1]);
+    char block[4096];
+    for (;;) {
+      if (options.readLimit >= 0 && static_cast<long>(run.output.size()) >= options.readLimit) break;
+      const ssize_t count = read(pipeEnds[0], block, sizeof block);
+      if (count <= 0) break;
+      run.output.append(block, static_cast<std::size_t>(count));
+    }
+    close(pipeEnds[0]);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
+  return run;
+}
+
+std::string readFileBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void writeFileBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << bytes;
+}
+
+std::string makeTemporaryFolder() {
+  char pattern[] = "/tmp/checkers-test-XXXXXX";
+  const char* folder = mkdtemp(pattern);
+  if (folder == nullptr) std::abort();
+  return folder;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Runs a built program as a grading system does and captures what it sees.
+
+#include <string>
+#include <vector>
+
+struct ProgramRun {
+  std::string output;    // every byte written to standard output
+  int exitCode = -1;     // the exit status, or -1 when a signal ended it
+  int signal = 0;        // the signal that ended it, 0 if none
+};
+
+struct ProgramOptions {
+  // Standard input is this file; empty: /dev/null.
+  std::string inputPath;
+  // Standard output is this path (a file or a device) instead of a pipe.
+  std::string outputPath;
+  // Close standard output before the program starts.
+  bool closeOutput = false;
+  // Read this many bytes of the pipe, then close it (a broken pipe); -1: all.
+  long readLimit = -1;
+};
+
+ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const ProgramOptions& options = {});
+
+// Reads a whole file as bytes.
+std::string readFileBytes(const std::string& path);
+// Writes bytes to a file, replacing it.
+void writeFileBytes(const std::string& path, const std::string& bytes);
+// A fresh folder for one test's files.
+std::string makeTemporaryFolder();

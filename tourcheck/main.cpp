@@ -1,0 +1,9 @@
+#include "checkrt/frame.h"
+
+namespace {
+
+[[gnu::noinline]] void tourMain() {}
+
+}  // namespace
+
+int main(int argc, char** argv) { checkrt::runProgram(tourMain, argc, argv); }
