@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -73,4 +74,16 @@ std::string makeTemporaryFolder() {
   const char* folder = mkdtemp(pattern);
   if (folder == nullptr) std::abort();
   return folder;
+}
+
+ProgramRun runOnFiles(const std::string& program, const std::string& inputBytes,
+                      const std::string& answerBytes) {
+  const std::string folder = makeTemporaryFolder();
+  writeFileBytes(folder + "/input", inputBytes);
+  writeFileBytes(folder + "/answer", answerBytes);
+  ProgramRun run = runProgram(program, {folder + "/input", folder + "/answer"});
+  std::remove((folder + "/input").c_str());
+  std::remove((folder + "/answer").c_str());
+  rmdir(folder.c_str());
+  return run;
 }

@@ -30,3 +30,8 @@ std::string readFileBytes(const std::string& path);
 void writeFileBytes(const std::string& path, const std::string& bytes);
 // A fresh folder for one test's files.
 std::string makeTemporaryFolder();
+
+// Writes the task's input file and the answer file into a fresh folder and runs
+// the program on them, as a grading system runs a checker.
+ProgramRun runOnFiles(const std::string& program, const std::string& inputBytes,
+                      const std::string& answerBytes);
