@@ -53,6 +53,21 @@ std::uint16_t statusOfErrno(int error) {
   return otherFailure;
 }
 
+// The reference platform tells a missing file (2) from a missing folder on its
+// path (3); Linux says ENOENT for both, so look at the folder.
+std::uint16_t statusOfMissing(const char* path) {
+  char folder[256];
+  std::size_t end = 0;
+  for (std::size_t i = 0; path[i] != '\0' && i < sizeof folder; ++i) {
+    if (path[i] == '/') end = i;
+  }
+  if (end == 0) return 2;  // the current folder or the root: only the file can be missing
+  for (std::size_t i = 0; i < end; ++i) folder[i] = path[i];
+  folder[end] = '\0';
+  struct stat status;
+  return ::stat(folder, &status) == 0 ? 2 : 3;
+}
+
 }  // namespace
 
 TransferResult readSomeFromFile(Handle handle, char* bytes, std::size_t size) {
@@ -65,7 +80,10 @@ TransferResult readSomeFromFile(Handle handle, char* bytes, std::size_t size) {
 
 OpenResult openForReading(const char* path) {
   const int handle = ::open(path, O_RDONLY | O_CLOEXEC);
-  if (handle < 0) return {noHandle, statusOfErrno(errno)};
+  if (handle < 0) {
+    const int error = errno;
+    return {noHandle, error == ENOENT ? statusOfMissing(path) : statusOfErrno(error)};
+  }
   struct stat status;
   if (::fstat(handle, &status) == 0 && S_ISDIR(status.st_mode)) {
     ::close(handle);
