@@ -29,6 +29,7 @@ TEST_P(UsageTest, WrongArgumentCountWritesTheUsageLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, UsageTest,
-                         ::testing::Values(UsageCase{DRILLCHECK_PATH, 0}, UsageCase{TOURCHECK_PATH, 1}));
+                         ::testing::Values(UsageCase{DRILLCHECK_PATH, 0},
+                                           UsageCase{TOURCHECK_PATH, 1}));
 
 }  // namespace

@@ -22,17 +22,28 @@ struct Utf8Literal {
 consteval unsigned char cp850Byte(unsigned codePoint) {
   if (codePoint < 128) return static_cast<unsigned char>(codePoint);
   switch (codePoint) {
-    case 0xFC: return 129;  // ü
-    case 0xE4: return 132;  // ä
-    case 0xF6: return 148;  // ö
-    case 0xF5: return 228;  // õ
-    case 0xDC: return 154;  // Ü
-    case 0xC4: return 142;  // Ä
-    case 0xD6: return 153;  // Ö
-    case 0xD5: return 229;  // Õ
-    case 0xE9: return 130;  // é
-    case 0x161: throw "š has no code page 850 byte";
-    default: throw "no code page 850 byte for this letter";
+    case 0xFC:
+      return 129;  // ü
+    case 0xE4:
+      return 132;  // ä
+    case 0xF6:
+      return 148;  // ö
+    case 0xF5:
+      return 228;  // õ
+    case 0xDC:
+      return 154;  // Ü
+    case 0xC4:
+      return 142;  // Ä
+    case 0xD6:
+      return 153;  // Ö
+    case 0xD5:
+      return 229;  // Õ
+    case 0xE9:
+      return 130;  // é
+    case 0x161:
+      throw "š has no code page 850 byte";
+    default:
+      throw "no code page 850 byte for this letter";
   }
 }
 
