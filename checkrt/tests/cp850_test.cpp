@@ -1,6 +1,5 @@
-// Message literals become code page 850 bytes at compile time.
-
-#include <gtest/gtest.h>
+// Message literals become code page 850 bytes at compile time: checked as
+// the test binary is built.
 
 #include "checkrt/cp850.h"
 
@@ -11,5 +10,3 @@ static_assert("näidislahendusest"_cp850 == std::string_view("n\x84idislahenduse
 static_assert("Lubamatu lõpp-punkt "_cp850 == std::string_view("Lubamatu l\xE4pp-punkt "));
 static_assert("ÜÄÖÕüäöõ"_cp850 == std::string_view("\x9A\x8E\x99\xE5\x81\x84\x94\xE4"));
 static_assert("OK"_cp850.size() == 2);
-
-TEST(Cp850Test, LiteralsAreConvertedAtCompileTime) { SUCCEED(); }
