@@ -247,7 +247,11 @@ TEST(TourcheckFiles, EndlessAnswerOfZeroBytesIsNoNumber) {
 
 TEST(TourcheckFiles, HugeLinesAndBinaryBytesOnlyWarn) {
   std::string binary;
-  for (int b = 0; b < 256; ++b) binary += static_cast<char>(b);
+  std::string binaryLine;  // every byte but the line ends
+  for (int b = 0; b < 256; ++b) {
+    binary += static_cast<char>(b);
+    if (b != '\n' && b != '\r') binaryLine += static_cast<char>(b);
+  }
   const std::string longText(1 << 20, 'x');
   const struct {
     std::string answer;
@@ -256,7 +260,8 @@ TEST(TourcheckFiles, HugeLinesAndBinaryBytesOnlyWarn) {
       {"12 " + longText + "\n1 2 3 1\n", surplusText + accepted(twelve)},
       {"12\n1 2 3 1 " + longText + "\n", surplusText + accepted(twelve)},
       {"12\n1 2 3 1\n" + longText + binary, surplusLines + accepted(twelve)},
-      {"12\t" + binary + "\n1 2 3 1\n", surplusText + accepted(twelve)},
+      {"12\t" + binaryLine + "\n1 2 3 1\n", surplusText + accepted(twelve)},
+      {"12\n1 2 3 1 " + binaryLine, surplusText + accepted(twelve)},
   };
   for (const auto& c : cases) {
     const ProgramRun run = runOnFiles(TOURCHECK_PATH, triangle, c.answer);
