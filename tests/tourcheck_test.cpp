@@ -74,6 +74,10 @@ struct GoldenCase {
   int exitCode;
 };
 
+void PrintTo(const GoldenCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 const GoldenCase goldenCases[] = {
     // The worked example: the tolerance is relative to T = 12.
     {"DeclaredTwelve", triangle, "12\n1 2 3 1\n", accepted(twelve), 0},
@@ -191,6 +195,10 @@ struct OverflowCase {
   std::string input;
   std::string answer;
 };
+
+void PrintTo(const OverflowCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class OverflowTest : public ::testing::TestWithParam<OverflowCase> {};
 
