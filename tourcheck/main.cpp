@@ -21,8 +21,10 @@ using checkrt::operator""_cp850;
   checkrt::halt(1);
 }
 
-// Each file is read whole and closed before the next phase starts, so the
-// warnings always precede the verdict.
+// The phases are inlined here: a run-time error report then shows this routine
+// (and legLength) as its frames, whichever phase failed. Each file is read
+// whole and closed before the next phase starts, so the warnings always
+// precede the verdict.
 [[gnu::noinline]] void tourMain() {
   checkArguments();
   readTaskInput(checkrt::argText(1));
