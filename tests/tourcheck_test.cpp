@@ -66,6 +66,13 @@ std::string citiesOnALine(long count) {
   return input;
 }
 
+// The answer that visits them in order and returns: T = 2 (N - 1).
+std::string inOrderAnswer(long count) {
+  std::string answer = std::to_string(2 * (count - 1)) + "\n";
+  for (long k = 1; k <= count; ++k) answer += std::to_string(k) + " ";
+  return answer + "1\n";
+}
+
 struct GoldenCase {
   const char* name;
   std::string input;
@@ -155,6 +162,9 @@ const GoldenCase goldenCases[] = {
      205},
     {"HugeLengthRepeatedCity", triangle, "1e999\n1 2 2 1\n", repeated(2), 1},
     {"HugeLengthShortRoute", triangle, "1e999\n1 2\n", shortLine, 1},
+
+    {"AsManyCitiesAsTheTablesHold", citiesOnALine(100), inOrderAnswer(100),
+     accepted(" 1.980000000000000E+002"), 0},
 
     // Counts the task should never hold.
     {"CountAboveTables", citiesOnALine(101), "0\n1 1\n", mainRoutineError(201), 201},
