@@ -30,10 +30,16 @@ bool isStandardHandle(platform::Handle handle) {
   return false;
 }
 
+// A reader opened again without close would otherwise keep its old handle forever.
+void release(TextReader& reader) {
+  if (reader.isOpen && !isStandardHandle(reader.handle)) platform::closeHandle(reader.handle);
+  markClosed(reader);
+}
+
 }  // namespace
 
 void open(TextReader& reader, const ShortText& path) {
-  markClosed(reader);
+  release(reader);
   if (IoStatus != 0) return;
   reader.path = path;
   if (path.length == 0) {
@@ -58,8 +64,7 @@ void open(TextReader& reader, const ShortText& path) {
 
 void close(TextReader& reader) {
   if (!mayProceed(reader)) return;
-  if (!isStandardHandle(reader.handle)) platform::closeHandle(reader.handle);
-  markClosed(reader);
+  release(reader);
 }
 
 bool seekLineEnd(TextReader& reader) {

@@ -281,11 +281,19 @@ TEST_F(TextReaderTest, FailedOpenLeavesTheReaderClosed) {
   }
 }
 
-TEST_F(TextReaderTest, OpenWhileStatusPendingOpensNothing) {
-  const std::string path = fileWith("5");
+TEST_F(TextReaderTest, OpeningAgainReleasesTheOldFile) {
+  openOn("1");
+  const platform::Handle first = reader.handle;
+  openOn("2");
+  EXPECT_EQ(reader.handle, first);  // a new descriptor takes the lowest free number
+  EXPECT_EQ(readInteger(reader), 2);
+
+  // With a code pending nothing is opened, and the reader ends up closed.
+  const platform::Handle second = reader.handle;
   IoStatus = 2;
-  openPath(path);
+  openPath(fileWith("3"));
   EXPECT_FALSE(reader.isOpen);
+  EXPECT_EQ(::fcntl(second, F_GETFD), -1);
   EXPECT_EQ(takeIoStatus(), 2);
 }
 
