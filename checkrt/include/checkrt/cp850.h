@@ -9,6 +9,10 @@ namespace checkrt {
 
 namespace cp850_detail {
 
+// Not constexpr: reaching it stops the compile-time conversion, which works
+// where a throw cannot (the code is built without exceptions).
+inline void noCp850Byte(const char*) {}
+
 template <std::size_t N>
 struct Utf8Literal {
   char bytes[N];
@@ -31,8 +35,8 @@ consteval unsigned char cp850Byte(unsigned codePoint) {
     case 0xD6: return 153;  // Ö
     case 0xD5: return 229;  // Õ
     case 0xE9: return 130;  // é
-    case 0x161: throw "š has no code page 850 byte";
-    default: throw "no code page 850 byte for this letter";
+    case 0x161: return noCp850Byte("š has no code page 850 byte"), 0;
+    default: return noCp850Byte("no code page 850 byte for this letter"), 0;
   }
 }
 
@@ -50,7 +54,7 @@ consteval auto convert() {
   while (i + 1 < n) {
     const auto b = static_cast<unsigned char>(source.bytes[i]);
     unsigned codePoint = b;
-    if (b >= 0xE0) throw "three-byte letters have no code page 850 byte here";
+    if (b >= 0xE0) noCp850Byte("three-byte letters have no code page 850 byte here");
     if (b >= 0xC0) {
       codePoint = ((b & 0x1Fu) << 6) | (static_cast<unsigned char>(source.bytes[i + 1]) & 0x3Fu);
       i += 2;
