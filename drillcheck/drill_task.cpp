@@ -8,11 +8,6 @@ namespace drillcheck {
 
 namespace {
 
-// A count outside the tables is refused before the loops use it as a bound.
-void refuseBlockCountOutsideTables(std::int32_t blockCount) {
-  if (blockCount < 0 || blockCount > maxBlocks) checkrt::RunError(checkrt::errorRangeCheck);
-}
-
 void buildMassPrefix(DrillTask& task) {
   const std::int32_t n = task.blockCount;
   task.jointMass[0] = 0;
@@ -37,7 +32,12 @@ void readTask(DrillTask& task, const checkrt::ShortText& path) {
   task.massLimit = checkrt::readInteger(reader);
   checkrt::skipLine(reader);
   checkrt::ioCheck();
-  refuseBlockCountOutsideTables(task.blockCount);
+  // A count outside the tables is refused before the loops use it as a bound;
+  // raised here, in readTask itself, so the report shows the same frames as
+  // a failed read.
+  if (task.blockCount < 0 || task.blockCount > maxBlocks) {
+    checkrt::RunError(checkrt::errorRangeCheck);
+  }
 
   for (std::int32_t i = 1; i <= task.blockCount; ++i) {
     task.blockMass[i] = checkrt::readInteger(reader);
