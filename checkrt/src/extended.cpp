@@ -13,10 +13,18 @@ void raisePendingRealOverflow() {
                 __builtin_frame_address(0));
 }
 
-double narrow(Extended v) { return static_cast<double>(v); }
+double narrow(Extended v) {
+  return static_cast<double>(v);
+}
 
-Extended extendedFromBits(std::uint16_t, std::uint64_t) { return 0; }
-std::uint16_t signExponentBits(Extended) { return 0; }
-std::uint64_t significandBits(Extended) { return 0; }
+Extended extendedFromBits(std::uint16_t, std::uint64_t) {
+  return 0;
+}
+std::uint16_t signExponentBits(Extended) {
+  return 0;
+}
+std::uint64_t significandBits(Extended) {
+  return 0;
+}
 
 }  // namespace checkrt

@@ -2,7 +2,9 @@
 
 namespace checkrt {
 
-bool integerFromToken(std::string_view, std::int32_t&) { return false; }
+bool integerFromToken(std::string_view, std::int32_t&) {
+  return false;
+}
 
 std::size_t integerToText(std::int32_t value, char (&text)[integerTextCapacity]) {
   // The magnitude in unsigned arithmetic, so that -2147483648 needs no special case.

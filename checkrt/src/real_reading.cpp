@@ -2,6 +2,8 @@
 
 namespace checkrt {
 
-bool realFromToken(std::string_view, Extended&) { return false; }
+bool realFromToken(std::string_view, Extended&) {
+  return false;
+}
 
 }  // namespace checkrt
