@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -141,6 +142,11 @@ const GoldenCase goldenCases[] = {
     {"TaskEndsEarly", "2 10\n4\n", "0\n", taskReport(106), 106},
     {"TaskEmpty", "", "0\n", taskReport(106), 106},
 };
+
+// Failing cases show their name, not the record's bytes.
+void PrintTo(const GoldenCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class DrillGoldenTest : public ::testing::TestWithParam<GoldenCase> {};
 
