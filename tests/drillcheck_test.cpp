@@ -115,6 +115,7 @@ const GoldenCase goldenCases[] = {
     {"AnswerBinaryBytes", workedTask, std::string("\x00\xff\x1a\x80 \x01", 6), unreadableHoleCount,
      0},
     {"HoleCountTooLong", workedTask, std::string(300, '1') + "\n", unreadableHoleCount, 0},
+    {"AnswerHugeLineSkipped", workedTask, "1 " + std::string(1 << 20, 'x') + "\n2\n", ok, 0},
     // Pieces of exactly the limit fit, before a hole, after the last one and
     // in the optimum's own scan.
     {"ExactLimitBeforeHole", exactLimitTask, "1\n2\n", ok, 0},
@@ -172,14 +173,23 @@ class DrillPathTest : public ::testing::Test {
     writeFileBytes(taskPath, workedTask);
     writeFileBytes(answerPath, "1\n2\n");
   }
+  // A path of more than 255 bytes whose first 255 name a valid answer file:
+  // opening that head would judge another file than the one given.
+  std::string pathLongerThan255NamingAnswer() {
+    headPath = folder + "/" + std::string(255 - folder.size() - 1, 'a');
+    writeFileBytes(headPath, "1\n2\n");
+    return headPath + "/answer";
+  }
   void TearDown() override {
     std::remove(taskPath.c_str());
     std::remove(answerPath.c_str());
+    if (!headPath.empty()) std::remove(headPath.c_str());
     rmdir(folder.c_str());
   }
   std::string folder;
   std::string taskPath;
   std::string answerPath;
+  std::string headPath;
 };
 
 TEST_F(DrillPathTest, AnswerThatCannotBeReadIsAVerdict) {
@@ -191,6 +201,7 @@ TEST_F(DrillPathTest, AnswerThatCannotBeReadIsAVerdict) {
       {folder + "/missing-folder/answer", unopenableAnswer},
       {folder, unopenableAnswer},
       {"/dev/zero", unreadableHoleCount},
+      {pathLongerThan255NamingAnswer(), unopenableAnswer},
   };
   for (const auto& c : cases) {
     const ProgramRun run = runProgram(DRILLCHECK_PATH, {taskPath, c.answer});
