@@ -29,7 +29,7 @@ const std::string workedTask = "4 10\n4\n3\n5\n2\n1 5\n2 3\n1 4\n";
 // sees that the whole rock (8) needs no hole, so the optimum comes out as 10.
 const std::string negativeJointTask = "3 10\n1\n6\n6\n-5 10\n0 10\n";
 
-// Pieces of exactly 10 on both sides of hole 2 and of hole 1.
+// A piece of exactly 10 before hole 2, and one after hole 1.
 const std::string exactLimitTask = "3 10\n5\n4\n5\n1 7\n1 2\n";
 
 const std::string ok = line("OK");
