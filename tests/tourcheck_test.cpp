@@ -288,6 +288,22 @@ TEST(TourcheckFiles, HugeLinesAndBinaryBytesOnlyWarn) {
   }
 }
 
+// Every report line is checked: a verdict that cannot be written is no success.
+TEST(TourcheckFiles, UnwritableReportEndsWithItsWriteError) {
+  const std::string folder = makeTemporaryFolder();
+  writeFileBytes(folder + "/input.txt", triangle);
+  writeFileBytes(folder + "/answer.txt", "12\n1 2 3 1\n");
+  ProgramOptions closed;
+  closed.closeOutput = true;
+  ProgramOptions full;
+  full.outputPath = "/dev/full";
+  for (const ProgramOptions& options : {closed, full}) {
+    const ProgramRun run =
+        runProgram(TOURCHECK_PATH, {folder + "/input.txt", folder + "/answer.txt"}, options);
+    EXPECT_EQ(run.exitCode, 101) << options.outputPath;
+  }
+}
+
 // Any answer at all: warnings, then one verdict line or a run-time error report.
 TEST(TourcheckFiles, ArbitraryAnswersEndWithVerdictOrReport) {
   using namespace std::string_literals;
