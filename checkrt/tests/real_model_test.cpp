@@ -275,8 +275,8 @@ struct ReadingFamily {
 // Split by digit count and exponent size; the digit runs past 19 no longer
 // fit the significand, past 27 the scale s is rounded too.
 constexpr ReadingFamily readingFamilies[] = {
-    {"short, small exponent", 30000, 1, 19, 30},
-    {"short, double-range exponent", 20000, 1, 19, 330},
+    {"short, small exponent", 40000, 1, 19, 30},
+    {"short, double-range exponent", 25000, 1, 19, 330},
     {"long digit runs", 15000, 20, 60, 40},
     {"longest tokens", 2000, 200, 250, 4},
     {"exponents near the extended limits", 6000, 1, 25, 4932},

@@ -85,6 +85,43 @@ TEST(RealReadingTest, MalformedTokensFailAndLeaveTheValue) {
   }
 }
 
+struct NarrowingCase {
+  const char* what;
+  std::uint16_t signExponent;
+  std::uint64_t significand;
+  bool overflow;
+  std::uint64_t narrowed;
+};
+
+// Extended values at the edges of the double range. 2^1024 - 2^970 is the
+// midpoint above the largest double; the least subnormal double is 2^-1074,
+// whose exponent as an extended value is 0x3FFF - 1074 = 0x3BCD.
+constexpr NarrowingCase narrowingCases[] = {
+    {"midpoint above the largest double", 0x43FE, 0xFFFFFFFFFFFFFC00, true, 0},
+    {"its negative", 0xC3FE, 0xFFFFFFFFFFFFFC00, true, 0},
+    {"just below that midpoint", 0x43FE, 0xFFFFFFFFFFFFFBFF, false, 0x7FEFFFFFFFFFFFFF},
+    {"2^1024", 0x43FF, 0x8000000000000000, true, 0},
+    {"largest extended", 0x7FFE, 0xFFFFFFFFFFFFFFFF, true, 0},
+    {"infinity stays infinity", 0x7FFF, 0x8000000000000000, false, 0x7FF0000000000000},
+    {"half the least subnormal, a tie to 0", 0x3BCC, 0x8000000000000000, false, 0},
+    {"just above that half", 0x3BCC, 0x8000000000000001, false, 0x0000000000000001},
+    {"three halves of it, a tie to 2", 0x3BCD, 0xC000000000000000, false, 0x0000000000000002},
+    {"below the least normal by half a unit, a tie up", 0x3C00, 0xFFFFFFFFFFFFF800, false,
+     0x0010000000000000},
+    {"a normal tie to even", 0x3FFF, 0x8000000000000400, false, 0x3FF0000000000000},
+    {"a normal tie to even, upward", 0x3FFF, 0x8000000000000C00, false, 0x3FF0000000000002},
+};
+
+TEST(RealReadingTest, NarrowingAtTheEdgesOfTheDoubleRange) {
+  for (const NarrowingCase& c : narrowingCases) {
+    const double stored = checkrt::narrow(checkrt::extendedFromBits(c.signExponent, c.significand));
+    EXPECT_EQ(checkrt::realOverflowPending, c.overflow) << c.what;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(stored), c.narrowed) << c.what;
+    // Taken here: raising it would end the test program.
+    checkrt::realOverflowPending = false;
+  }
+}
+
 TEST(RealReadingTest, BitHelpersRoundTrip) {
   const checkrt::Extended tenth = checkrt::extendedFromBits(0x3FFB, 0xCCCCCCCCCCCCCCCD);
   EXPECT_EQ(checkrt::signExponentBits(tenth), 0x3FFB);
