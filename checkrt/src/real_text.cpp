@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "checkrt/extended.h"
+#include "real_text_constants.h"
 
 namespace checkrt {
 
@@ -14,24 +15,6 @@ constexpr int mantissaDigits = 16;
 // Values that can take part in the integer digits: 16 digits and one for
 // rounding, plus one spare.
 constexpr int integerListCapacity = 18;
-
-struct Constants {
-  Extended ten = 10;
-  // 0.5 = 2^-1: exponent 0x3FFF - 1, the integer bit alone.
-  Extended half = extendedFromBits(0x3FFE, 0x8000000000000000);
-  Extended five = 5;
-  // The extended value nearest 0.1: 0.1 = 2^-4 * 1.6, so the exponent is
-  // 0x3FFF - 4 = 0x3FFB and the significand 2^67 / 10 =
-  // 14757395258967641292.8 rounded up to 14757395258967641293.
-  Extended tenth = extendedFromBits(0x3FFB, 0xCCCCCCCCCCCCCCCD);
-  // The extended value nearest 1e-15: 2^-50 <= 1e-15 < 2^-49, so the exponent
-  // is 0x3FFF - 50 = 0x3FCD and the significand 2^113 / 10^15 =
-  // 10384593717069655257.06... rounded down to 10384593717069655257.
-  Extended corr = extendedFromBits(0x3FCD, 0x901D7CF73AB0ACD9);
-  Extended oneLow = sub(1, corr);
-  Extended tenthLow = sub(tenth, corr);
-  Extended fiveLow = sub(five, corr);
-};
 
 constexpr std::uint16_t exponentMask = 0x7FFF;
 constexpr int exponentBias = 0x3FFF;
@@ -96,7 +79,7 @@ struct Conversion {
 // The digits of the integer part, from the most significant down: each list
 // value is the one before it times ten, with its own rounding. Only the 18
 // most recent values are kept.
-void takeIntegerDigits(Conversion& c, Extended v, const Constants& k) {
+void takeIntegerDigits(Conversion& c, Extended v, const RealTextConstants& k) {
   Extended list[integerListCapacity];
   int m = 0;
   for (Extended w = v; w > k.oneLow; w = div(w, k.ten)) list[m++ % integerListCapacity] = w;
@@ -116,7 +99,7 @@ void takeIntegerDigits(Conversion& c, Extended v, const Constants& k) {
 }
 
 // Scales a pure fraction up to the first significant digit.
-Extended normalise(Conversion& c, Extended f, const Constants& k) {
+Extended normalise(Conversion& c, Extended f, const RealTextConstants& k) {
   while (f < k.tenthLow) {
     f = mul(f, k.ten);
     --c.exponent;
@@ -127,7 +110,7 @@ Extended normalise(Conversion& c, Extended f, const Constants& k) {
 
 // Adds half a unit of the last digit still to come; a carry past the point
 // goes to the last digit of the row.
-Extended roundFraction(Conversion& c, Extended f, const Constants& k) {
+Extended roundFraction(Conversion& c, Extended f, const RealTextConstants& k) {
   Extended r = k.half;
   for (int i = 0; i < c.remaining; ++i) r = div(r, k.ten);
   if (f >= r) f = add(f, r);
@@ -138,7 +121,7 @@ Extended roundFraction(Conversion& c, Extended f, const Constants& k) {
   return f;
 }
 
-void takeFractionDigits(Conversion& c, Extended f, const Constants& k) {
+void takeFractionDigits(Conversion& c, Extended f, const RealTextConstants& k) {
   for (; c.remaining > 0; --c.remaining) {
     f = f > k.oneLow ? mul(fraction(f), k.ten) : mul(f, k.ten);
     appendDigit(c.row, digitOf(f));
@@ -188,7 +171,7 @@ RealText realToText(double x) {
     if ((bits & ~doubleExponentMask & ~(std::uint64_t{1} << 63)) != 0) return rightAligned("NaN");
     return rightAligned(negative ? "-Inf" : "Inf");
   }
-  const Constants k;
+  const RealTextConstants k;
   // Widening a double is exact.
   const Extended v = absolute(static_cast<Extended>(x));
   Conversion c;

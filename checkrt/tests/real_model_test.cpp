@@ -12,12 +12,14 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "checkrt/extended.h"
 #include "checkrt/real_reading.h"
 #include "checkrt/real_text.h"
 #include "platform/platform.h"
+#include "real_text_constants.h"
 
 namespace {
 
@@ -352,15 +354,33 @@ TEST_F(RealModelTest, NarrowingOfExactHalfwayValues) {
 
 // ---- Text -----------------------------------------------------------------
 
+// The model's constants: 10 and 10^15 are exact, so one rounded division
+// gives the value nearest 0.1 and 1e-15.
+struct ModelConstants {
+  Real ten{10}, five{5}, half = Real(1) / Real(2);
+  Real tenth = Real(1) / ten;
+  Real corr = Real(1) / Real(1000000000000000);
+  Real oneLow = Real(1) - corr, tenthLow = tenth - corr, fiveLow = five - corr;
+};
+
+TEST_F(RealModelTest, TextConstantsAreTheNearestValues) {
+  const checkrt::RealTextConstants k;
+  const ModelConstants model;
+  const std::pair<checkrt::Extended, const Real*> pairs[] = {
+      {k.ten, &model.ten},           {k.half, &model.half},      {k.five, &model.five},
+      {k.tenth, &model.tenth},       {k.corr, &model.corr},      {k.oneLow, &model.oneLow},
+      {k.tenthLow, &model.tenthLow}, {k.fiveLow, &model.fiveLow}};
+  for (const auto& [ours, expected] : pairs) {
+    EXPECT_TRUE(sameValue(fromExtended(ours), *expected))
+        << describe(fromExtended(ours)) << " model " << describe(*expected);
+  }
+}
+
 // The formatting procedure, step by step, in the model's arithmetic.
 std::string modelText(double x) {
-  const Real ten(10), five(5);
-  Real half(1);
-  mpfr_div_2ui(half.get(), half.get(), 1, MPFR_RNDN);
-  // 10 and 10^15 are exact, so one rounded division gives the nearest value.
-  const Real tenth = Real(1) / ten;
-  const Real corr = Real(1) / Real(1000000000000000);
-  const Real oneLow = Real(1) - corr, tenthLow = tenth - corr, fiveLow = five - corr;
+  static const ModelConstants k;
+  const Real &ten = k.ten, &half = k.half, &oneLow = k.oneLow, &tenthLow = k.tenthLow,
+             &fiveLow = k.fiveLow;
 
   std::vector<int> row{0};
   int p = 16, e = 0;
