@@ -17,9 +17,8 @@ void raisePendingRealOverflow() {
 
 namespace {
 
-// The memory image of an x87 extended value: significand, then sign and
-// exponent, then the padding of the 16-byte long double.
-// Only the first 10 bytes carry the value.
+// The memory image of an x87 extended value: the significand, then sign and
+// exponent. Only these first 10 bytes of a long double carry the value.
 struct ExtendedImage {
   std::uint64_t significand;
   std::uint16_t signExponent;
@@ -46,15 +45,26 @@ constexpr std::uint64_t doubleOverflowSignificand = 0xFFFFFFFFFFFFFC00;
 
 bool roundsBeyondDouble(Extended v) {
   const std::uint16_t exponent = signExponentBits(v) & exponentMask;
-  if (exponent == exponentMask) return false;  // infinities and NaNs convert as they are
   if (exponent != doubleOverflowExponent) return exponent > doubleOverflowExponent;
   return significandBits(v) >= doubleOverflowSignificand;
+}
+
+// Infinities and NaNs by their bits: storing a signalling NaN would leave an
+// invalid operation pending in the x87.
+double notFiniteAsDouble(Extended v) {
+  const std::uint64_t sign = static_cast<std::uint64_t>(signExponentBits(v) >> 15) << 63;
+  const bool isNaN = (significandBits(v) << 1) != 0;
+  const std::uint64_t bits = sign | 0x7FF0000000000000 | (isNaN ? 0x0008000000000000 : 0);
+  double d;
+  std::memcpy(&d, &bits, sizeof d);
+  return d;
 }
 
 }  // namespace
 
 double narrow(Extended v) {
   realStep();
+  if ((signExponentBits(v) & exponentMask) == exponentMask) return notFiniteAsDouble(v);
   if (roundsBeyondDouble(v)) {
     // The x87 would hold an overflow of its own here; keep ours instead, so
     // that it is raised by our next step and not by whatever instruction

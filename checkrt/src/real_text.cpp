@@ -33,8 +33,8 @@ Extended fraction(Extended v) {
   return sub(v, truncate(v));
 }
 
-// The integer part of a non-negative value below 2^63 (a digit, or 10 after
-// a rounding); a value that fell just below 0 gives 0.
+// The integer part of a small value (a digit, or 10 after a rounding); a
+// difference that fell just below 0 gives 0.
 int digitOf(Extended v) {
   const std::uint16_t signExponent = signExponentBits(v);
   const int exponent = (signExponent & exponentMask) - exponentBias;
@@ -76,9 +76,10 @@ struct Conversion {
   int exponent = 0;                // E
 };
 
-// The digits of the integer part, from the most significant down: each list
-// value is the one before it times ten, with its own rounding. Only the 18
-// most recent values are kept.
+// The digits of the integer part. The list holds v, v / 10, v / 100, ..., each
+// divided from the one before, down to the last value above ONE_LOW; the
+// digits are taken back from that last one. Only the 18 most recent values
+// can take part, so only they are kept.
 void takeIntegerDigits(Conversion& c, Extended v, const RealTextConstants& k) {
   Extended list[integerListCapacity];
   int m = 0;

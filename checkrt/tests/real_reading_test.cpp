@@ -103,6 +103,7 @@ constexpr NarrowingCase narrowingCases[] = {
     {"2^1024", 0x43FF, 0x8000000000000000, true, 0},
     {"largest extended", 0x7FFE, 0xFFFFFFFFFFFFFFFF, true, 0},
     {"infinity stays infinity", 0x7FFF, 0x8000000000000000, false, 0x7FF0000000000000},
+    {"a signalling NaN becomes a quiet one", 0xFFFF, 0x8000000000000001, false, 0xFFF8000000000000},
     {"half the least subnormal, a tie to 0", 0x3BCC, 0x8000000000000000, false, 0},
     {"just above that half", 0x3BCC, 0x8000000000000001, false, 0x0000000000000001},
     {"three halves of it, a tie to 2", 0x3BCD, 0xC000000000000000, false, 0x0000000000000002},
