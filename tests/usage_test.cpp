@@ -12,6 +12,7 @@ std::string usageLine(const std::string& program) {
 }
 
 struct UsageCase {
+  const char* name;
   const char* program;
   int exitCode;
 };
@@ -29,6 +30,8 @@ TEST_P(UsageTest, WrongArgumentCountWritesTheUsageLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, UsageTest,
-                         ::testing::Values(UsageCase{DRILLCHECK_PATH, 0}, UsageCase{TOURCHECK_PATH, 1}));
+                         ::testing::Values(UsageCase{"drillcheck", DRILLCHECK_PATH, 0},
+                                           UsageCase{"tourcheck", TOURCHECK_PATH, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -11,8 +11,8 @@ namespace {
 void writeOutToHandle(Channel& channel) {
   std::size_t written = 0;
   while (written < channel.pending) {
-    const auto result = platform::systemCalls.writeSome(
-        channel.handle, channel.buffer + written, channel.pending - written);
+    const auto result = platform::systemCalls.writeSome(channel.handle, channel.buffer + written,
+                                                        channel.pending - written);
     if (result.status != 0 || result.count == 0) break;
     written += result.count;
   }

@@ -25,6 +25,8 @@ void writeReal(double value) {
   channelWrite(runState.consoleReport, text.bytes, realTextLength);
 }
 
-void endLine() { channelEndLine(runState.consoleReport); }
+void endLine() {
+  channelEndLine(runState.consoleReport);
+}
 
 }  // namespace checkrt

@@ -54,7 +54,9 @@ void runProgram(MainRoutine mainRoutine, int argc, char** argv) {
   exitSequence();
 }
 
-std::int32_t argCount() { return runState.argumentCount - 1; }
+std::int32_t argCount() {
+  return runState.argumentCount - 1;
+}
 
 ShortText argText(std::int32_t i) {
   if (i == 0) return programPath;

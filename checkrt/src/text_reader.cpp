@@ -1,13 +1,102 @@
+// Opening and closing a TextReader, and its line and end-of-file tests.
+
 #include "checkrt/text_reader.h"
+
+#include "platform/platform.h"
+#include "run_state.h"
+#include "text_reader_bytes.h"
 
 namespace checkrt {
 
-void open(TextReader&, const ShortText&) {}
-void close(TextReader&) {}
-std::int32_t readInteger(TextReader&) { return 0; }
-Extended readReal(TextReader&) { return 0; }
-bool seekLineEnd(TextReader&) { return true; }
-bool atFileEnd(TextReader&) { return true; }
-void skipLine(TextReader&) {}
+namespace {
+
+void markClosed(TextReader& reader) {
+  reader.isOpen = false;
+  reader.handle = platform::noHandle;
+  reader.position = 0;
+  reader.count = 0;
+}
+
+void attach(TextReader& reader, platform::Handle handle) {
+  reader.handle = handle;
+  reader.refill = platform::isCharacterDevice(handle) ? refillWithOneRead : refillUntilFull;
+  reader.isOpen = true;
+}
+
+bool isStandardHandle(platform::Handle handle) {
+  for (const platform::Handle standard : runState.standardHandles) {
+    if (handle == standard) return true;
+  }
+  return false;
+}
+
+// A reader opened again without close would otherwise keep its old handle forever.
+void release(TextReader& reader) {
+  if (reader.isOpen && !isStandardHandle(reader.handle)) platform::closeHandle(reader.handle);
+  markClosed(reader);
+}
+
+}  // namespace
+
+void open(TextReader& reader, const ShortText& path) {
+  release(reader);
+  if (IoStatus != 0) return;
+  reader.path = path;
+  if (path.length == 0) {
+    attach(reader, runState.standardHandles[0]);
+    return;
+  }
+  // The head of a longer argument names some other file: never open it.
+  if (path.cut) {
+    IoStatus = ioFilenameTooLong;
+    return;
+  }
+  char name[shortTextCapacity + 1];
+  for (std::size_t i = 0; i < path.length; ++i) name[i] = path.bytes[i];
+  name[path.length] = '\0';
+  const platform::OpenResult result = platform::openForReading(name);
+  if (result.status != 0) {
+    IoStatus = result.status;
+    return;
+  }
+  attach(reader, result.handle);
+}
+
+void close(TextReader& reader) {
+  if (!mayProceed(reader)) return;
+  release(reader);
+}
+
+bool seekLineEnd(TextReader& reader) {
+  if (!mayProceed(reader)) return true;
+  for (;;) {
+    if (!byteAvailable(reader)) return true;
+    const char byte = nextByte(reader);
+    if (byte != '\t' && byte != ' ') return byte == '\n' || byte == '\r' || byte == endOfFileMark;
+    consumeByte(reader);
+  }
+}
+
+bool atFileEnd(TextReader& reader) {
+  if (!mayProceed(reader)) return true;
+  if (!byteAvailable(reader)) return true;
+  return nextByte(reader) == endOfFileMark;
+}
+
+void skipLine(TextReader& reader) {
+  if (!mayProceed(reader)) return;
+  if (!byteAvailable(reader)) return;
+  for (;;) {
+    const char byte = nextByte(reader);
+    consumeByte(reader);
+    if (byte == '\n') return;
+    if (!byteAvailable(reader)) return;
+    if (byte == '\r') {
+      // Also when the line feed begins the next block.
+      if (nextByte(reader) == '\n') consumeByte(reader);
+      return;
+    }
+  }
+}
 
 }  // namespace checkrt

@@ -1,4 +1,5 @@
-// Faults on purpose inside the frame, to show each trap's report end to end.
+// Runs inside the frame and ends as its argument says: by a fault, a
+// run-time error, halt or a failed write, to show each ending end to end.
 
 #include "checkrt/console_report.h"
 #include "checkrt/frame.h"
@@ -9,19 +10,30 @@ volatile long double huge = 1e4000L;
 volatile int zero = 0;
 int* volatile nowhere = nullptr;
 
+// Each fault routine calls out first, so it is no leaf and keeps its frame.
 [[gnu::noinline]] void floatOverflow() {
+  checkrt::writeText("");
   long double x = huge;
   asm volatile("fmul %%st(0), %%st(0)\n\tfwait" : "+t"(x));
   huge = x;
 }
 
-[[gnu::noinline]] void accessViolation() { *nowhere = 1; }
+[[gnu::noinline]] void accessViolation() {
+  checkrt::writeText("");
+  *nowhere = 1;
+}
 
 [[gnu::noinline]] void integerDivision() {
+  checkrt::writeText("");
   int quotient = 1;
   int divisor = zero;
   asm volatile("cltd\n\tidivl %1" : "+a"(quotient) : "r"(divisor) : "edx");
   zero = quotient;
+}
+
+[[gnu::noinline]] void illegalInstruction() {
+  checkrt::writeText("");
+  asm volatile("ud2");
 }
 
 [[gnu::noinline]] int recurse(int depth) {
@@ -38,10 +50,20 @@ int* volatile nowhere = nullptr;
   if (mode.view() == "overflow") floatOverflow();
   if (mode.view() == "access") accessViolation();
   if (mode.view() == "division") integerDivision();
+  if (mode.view() == "illegal") illegalInstruction();
   if (mode.view() == "stack") recurse(0);
   if (mode.view() == "runerror") checkrt::RunError(201);
+  if (mode.view() == "halt") {
+    checkrt::writeText("second line");
+    checkrt::endLine();
+    checkrt::halt(1);
+  }
+  // A write that fails shows at the next ioCheck as run-time error 101.
+  if (mode.view() == "checked-write") checkrt::ioCheck();
 }
 
 }  // namespace
 
-int main(int argc, char** argv) { checkrt::runProgram(faultMain, argc, argv); }
+int main(int argc, char** argv) {
+  checkrt::runProgram(faultMain, argc, argv);
+}

@@ -7,7 +7,9 @@ namespace {
 constexpr char addressPattern[] = "0x????????";
 constexpr std::size_t patternLength = sizeof addressPattern - 1;
 
-bool isUpperHex(char c) { return std::isdigit(static_cast<unsigned char>(c)) || (c >= 'A' && c <= 'F'); }
+bool isUpperHex(char c) {
+  return std::isdigit(static_cast<unsigned char>(c)) || (c >= 'A' && c <= 'F');
+}
 
 }  // namespace
 

@@ -20,8 +20,13 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
   argv.push_back(nullptr);
 
   int pipeEnds[2] = {-1, -1};
-  const bool capture = options.outputPath.empty() && !options.closeOutput;
-  if (capture && pipe(pipeEnds) != 0) std::abort();
+  const bool usePipe = options.outputPath.empty() && !options.closeOutput;
+  if (usePipe && pipe(pipeEnds) != 0) std::abort();
+  const bool capture = usePipe && !options.brokenPipe;
+  if (options.brokenPipe) {
+    close(pipeEnds[0]);
+    pipeEnds[0] = -1;
+  }
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -34,18 +39,18 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
   } else {
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    if (pipeEnds[0] >= 0) posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
   }
   pid_t child = 0;
-  if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) std::abort();
+  if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) != 0)
+    std::abort();
   posix_spawn_file_actions_destroy(&actions);
 
   ProgramRun run;
+  if (usePipe) close(pipeEnds[1]);
   if (capture) {
-    close(pipeEnds[1]);
     char block[4096];
     for (;;) {
-      if (options.readLimit >= 0 && static_cast<long>(run.output.size()) >= options.readLimit) break;
       const ssize_t count = read(pipeEnds[0], block, sizeof block);
       if (count <= 0) break;
       run.output.append(block, static_cast<std::size_t>(count));

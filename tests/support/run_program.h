@@ -5,9 +5,9 @@
 #include <vector>
 
 struct ProgramRun {
-  std::string output;    // every byte written to standard output
-  int exitCode = -1;     // the exit status, or -1 when a signal ended it
-  int signal = 0;        // the signal that ended it, 0 if none
+  std::string output;  // every byte written to standard output
+  int exitCode = -1;   // the exit status, or -1 when a signal ended it
+  int signal = 0;      // the signal that ended it, 0 if none
 };
 
 struct ProgramOptions {
@@ -17,8 +17,8 @@ struct ProgramOptions {
   std::string outputPath;
   // Close standard output before the program starts.
   bool closeOutput = false;
-  // Read this many bytes of the pipe, then close it (a broken pipe); -1: all.
-  long readLimit = -1;
+  // Standard output is a pipe whose reading end is already closed.
+  bool brokenPipe = false;
 };
 
 ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,

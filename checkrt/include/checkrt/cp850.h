@@ -17,22 +17,36 @@ struct Utf8Literal {
   }
 };
 
+// Never defined: a call in a constant evaluation stops the build and names the fault.
+void letterWithoutCodePage850Byte();
+void threeByteLetterInMessage();
+
 // The code page 850 byte of a Unicode code point; a letter without one stops
 // the build (a message can only hold what the grading system can show).
 consteval unsigned char cp850Byte(unsigned codePoint) {
   if (codePoint < 128) return static_cast<unsigned char>(codePoint);
   switch (codePoint) {
-    case 0xFC: return 129;  // ü
-    case 0xE4: return 132;  // ä
-    case 0xF6: return 148;  // ö
-    case 0xF5: return 228;  // õ
-    case 0xDC: return 154;  // Ü
-    case 0xC4: return 142;  // Ä
-    case 0xD6: return 153;  // Ö
-    case 0xD5: return 229;  // Õ
-    case 0xE9: return 130;  // é
-    case 0x161: throw "š has no code page 850 byte";
-    default: throw "no code page 850 byte for this letter";
+    case 0xFC:
+      return 129;  // ü
+    case 0xE4:
+      return 132;  // ä
+    case 0xF6:
+      return 148;  // ö
+    case 0xF5:
+      return 228;  // õ
+    case 0xDC:
+      return 154;  // Ü
+    case 0xC4:
+      return 142;  // Ä
+    case 0xD6:
+      return 153;  // Ö
+    case 0xD5:
+      return 229;  // Õ
+    case 0xE9:
+      return 130;  // é
+    default:
+      letterWithoutCodePage850Byte();
+      return 0;
   }
 }
 
@@ -50,7 +64,7 @@ consteval auto convert() {
   while (i + 1 < n) {
     const auto b = static_cast<unsigned char>(source.bytes[i]);
     unsigned codePoint = b;
-    if (b >= 0xE0) throw "three-byte letters have no code page 850 byte here";
+    if (b >= 0xE0) threeByteLetterInMessage();
     if (b >= 0xC0) {
       codePoint = ((b & 0x1Fu) << 6) | (static_cast<unsigned char>(source.bytes[i + 1]) & 0x3Fu);
       i += 2;

@@ -21,26 +21,26 @@ struct ErrnoCode {
 // The codes are those of the reference platform's error of the same meaning;
 // its errors 19 to 31 are moved up by 131, and a sharing violation reads as 5.
 constexpr ErrnoCode errnoCodes[] = {
-    {ENOENT, 2},         // file not found
-    {ENOTDIR, 3},        // path not found: a folder on the path is missing or no folder
-    {EMFILE, 4},         // too many open files
-    {ENFILE, 4},         //
-    {EACCES, 5},         // access denied
-    {EPERM, 5},          //
-    {EISDIR, 5},         // a folder opened as a file
-    {ETXTBSY, 5},        // sharing violation
-    {EBUSY, 5},          //
-    {EBADF, 6},          // invalid handle
-    {ENOMEM, 8},         // not enough memory
-    {EINVAL, 87},        // invalid parameter
-    {ENAMETOOLONG, 206}, // file name too long
-    {ELOOP, 1921},       // the name cannot be resolved
-    {EROFS, 150},        // write-protected (19)
-    {ENXIO, 152},        // device not ready (21)
-    {ENODEV, 152},       //
-    {ENOMEDIUM, 152},    //
-    {EIO, 161},          // read fault (30)
-    {EFAULT, 998},       // invalid access to memory
+    {ENOENT, 2},          // file not found
+    {ENOTDIR, 3},         // path not found: a folder on the path is missing or no folder
+    {EMFILE, 4},          // too many open files
+    {ENFILE, 4},          //
+    {EACCES, 5},          // access denied
+    {EPERM, 5},           //
+    {EISDIR, 5},          // a folder opened as a file
+    {ETXTBSY, 5},         // sharing violation
+    {EBUSY, 5},           //
+    {EBADF, 6},           // invalid handle
+    {ENOMEM, 8},          // not enough memory
+    {EINVAL, 87},         // invalid parameter
+    {ENAMETOOLONG, 206},  // file name too long
+    {ELOOP, 1921},        // the name cannot be resolved
+    {EROFS, 150},         // write-protected (19)
+    {ENXIO, 152},         // device not ready (21)
+    {ENODEV, 152},        //
+    {ENOMEDIUM, 152},     //
+    {EIO, 161},           // read fault (30)
+    {EFAULT, 998},        // invalid access to memory
 };
 
 // A device that is not functioning (31), for every reason the table lacks.
@@ -92,7 +92,9 @@ OpenResult openForReading(const char* path) {
   return {handle, 0};
 }
 
-void closeHandle(Handle handle) { ::close(handle); }
+void closeHandle(Handle handle) {
+  ::close(handle);
+}
 
 bool isCharacterDevice(Handle handle) {
   struct stat status;

@@ -25,13 +25,17 @@ TransferResult readSomeFromFile(Handle handle, char* bytes, std::size_t size);
 
 SystemCalls systemCalls = {readSomeFromFile, writeSomeToHandle};
 
-Handle standardHandle(int index) { return index; }
+Handle standardHandle(int index) {
+  return index;
+}
 
 std::size_t executablePath(char* bytes, std::size_t capacity) {
   const ssize_t length = ::readlink("/proc/self/exe", bytes, capacity);
   return length > 0 ? static_cast<std::size_t>(length) : 0;
 }
 
-void exitProcess(std::uint16_t code) { ::_exit(code & 0xFF); }
+void exitProcess(std::uint16_t code) {
+  ::_exit(code & 0xFF);
+}
 
 }  // namespace checkrt::platform

@@ -30,27 +30,37 @@ struct TrapKind {
 
 TrapKind floatingPointKind(int code) {
   switch (code) {
-    case FPE_INTDIV: return {errorDivisionByZero, false};
-    case FPE_INTOVF: return {errorIntegerOverflow, false};
-    case FPE_FLTDIV: return {errorDivisionByZero, true};
-    case FPE_FLTOVF: return {errorFloatOverflow, true};
-    case FPE_FLTUND: return {errorFloatUnderflow, true};
-    case FPE_FLTINV: return {errorInvalidOperation, true};
-    case FPE_FLTSUB: return {errorRangeCheck, false};
-    default: return {0, false};
+    case FPE_INTDIV:
+      return {errorDivisionByZero, false};
+    case FPE_INTOVF:
+      return {errorIntegerOverflow, false};
+    case FPE_FLTDIV:
+      return {errorDivisionByZero, true};
+    case FPE_FLTOVF:
+      return {errorFloatOverflow, true};
+    case FPE_FLTUND:
+      return {errorFloatUnderflow, true};
+    case FPE_FLTINV:
+      return {errorInvalidOperation, true};
+    case FPE_FLTSUB:
+      return {errorRangeCheck, false};
+    default:
+      return {0, false};
   }
 }
 
 TrapKind trapKind(const siginfo_t& info, std::uintptr_t stackPointer) {
   switch (info.si_signo) {
-    case SIGFPE: return floatingPointKind(info.si_code);
+    case SIGFPE:
+      return floatingPointKind(info.si_code);
     case SIGSEGV: {
       const auto address = reinterpret_cast<std::uintptr_t>(info.si_addr);
       const bool nearStack = address + stackOverflowReach >= stackPointer &&
                              address <= stackPointer + stackOverflowReach;
       return {nearStack ? errorStackOverflow : errorAccessViolation, false};
     }
-    default: return {errorOtherTrap, false};  // bus error, illegal instruction, single step
+    default:
+      return {errorOtherTrap, false};  // bus error, illegal instruction, single step
   }
 }
 

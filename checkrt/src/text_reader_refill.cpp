@@ -1,0 +1,52 @@
+#include "platform/platform.h"
+#include "text_reader_bytes.h"
+
+namespace checkrt {
+
+namespace {
+
+// A well-behaved read never reports more than it was asked for; the clamp
+// keeps the buffer safe even if one did.
+std::size_t boundedCount(std::size_t count, std::size_t room) {
+  return count < room ? count : room;
+}
+
+void restartBuffer(TextReader& reader, std::size_t count) {
+  reader.position = 0;
+  reader.count = static_cast<std::uint16_t>(count);
+}
+
+}  // namespace
+
+// A console hands over one line per read and would block on a second one.
+void refillWithOneRead(TextReader& reader) {
+  const platform::TransferResult result =
+      platform::systemCalls.readSome(reader.handle, reader.buffer, readBufferSize);
+  if (result.status != 0) IoStatus = result.status;
+  restartBuffer(reader, boundedCount(result.count, readBufferSize));
+}
+
+// Files and pipes may deliver less than asked while more is coming: gather a
+// full block, and keep what came before a failure.
+void refillUntilFull(TextReader& reader) {
+  std::size_t total = 0;
+  while (total < readBufferSize) {
+    const std::size_t room = readBufferSize - total;
+    const platform::TransferResult result =
+        platform::systemCalls.readSome(reader.handle, reader.buffer + total, room);
+    total += boundedCount(result.count, room);
+    if (result.status != 0) {
+      IoStatus = result.status;
+      break;
+    }
+    if (result.count == 0) break;
+  }
+  restartBuffer(reader, total);
+}
+
+bool byteAvailable(TextReader& reader) {
+  if (reader.position == reader.count) reader.refill(reader);
+  return reader.position < reader.count;
+}
+
+}  // namespace checkrt

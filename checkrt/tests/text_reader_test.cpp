@@ -1,0 +1,389 @@
+#include "checkrt/text_reader.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "checkrt/io_status.h"
+#include "platform/platform.h"
+#include "run_program.h"
+#include "run_state.h"
+
+namespace {
+
+using namespace checkrt;
+
+// One reader operation and what it must give: the result (for the tests 1 is
+// true) and the IoStatus taken right after it.
+enum class Op { integer, real, lineEnd, fileEnd, skip };
+struct Step {
+  Op op;
+  long double result;
+  std::uint16_t status;
+};
+Step integer(std::int32_t value, std::uint16_t status = 0) {
+  return {Op::integer, static_cast<long double>(value), status};
+}
+Step real(long double value, std::uint16_t status = 0) {
+  return {Op::real, value, status};
+}
+Step lineEnd(bool value, std::uint16_t status = 0) {
+  return {Op::lineEnd, value ? 1.0L : 0, status};
+}
+Step fileEnd(bool value, std::uint16_t status = 0) {
+  return {Op::fileEnd, value ? 1.0L : 0, status};
+}
+Step skip(std::uint16_t status = 0) {
+  return {Op::skip, 0, status};
+}
+
+long double perform(TextReader& reader, Op op) {
+  switch (op) {
+    case Op::integer:
+      return readInteger(reader);
+    case Op::real:
+      return readReal(reader);
+    case Op::lineEnd:
+      return seekLineEnd(reader) ? 1 : 0;
+    case Op::fileEnd:
+      return atFileEnd(reader) ? 1 : 0;
+    case Op::skip:
+      skipLine(reader);
+      return 0;
+  }
+  return -1;
+}
+
+void runSteps(TextReader& reader, const std::vector<Step>& steps) {
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE("step " + std::to_string(i));
+    EXPECT_EQ(perform(reader, steps[i].op), steps[i].result);
+    EXPECT_EQ(takeIoStatus(), steps[i].status);
+  }
+}
+
+// A stand-in for the platform read: the scripted calls first (a failure, or
+// at most so many bytes of the file), then reads of at most passLimit bytes.
+struct ScriptedRead {
+  std::size_t maxBytes;
+  std::uint16_t status;
+};
+std::vector<ScriptedRead> readScript;
+std::size_t nextScripted = 0;
+std::size_t passLimit = SIZE_MAX;
+int readCalls = 0;
+platform::SystemCalls realCalls;
+
+platform::TransferResult scriptedRead(platform::Handle handle, char* bytes, std::size_t size) {
+  ++readCalls;
+  std::size_t limit = passLimit;
+  if (nextScripted < readScript.size()) {
+    const ScriptedRead step = readScript[nextScripted++];
+    if (step.status != 0) return {0, step.status};
+    limit = step.maxBytes;
+  }
+  return realCalls.readSome(handle, bytes, std::min(size, limit));
+}
+
+class TextReaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    initialiseRunState(0, nullptr);
+    realCalls = platform::systemCalls;
+    folder = makeTemporaryFolder();
+  }
+
+  void TearDown() override {
+    platform::systemCalls = realCalls;
+    IoStatus = 0;
+    if (reader.isOpen) close(reader);
+    std::filesystem::remove_all(folder);
+  }
+
+  // Replaces the platform read by the script; restored in TearDown.
+  void scriptReads(std::vector<ScriptedRead> script, std::size_t limit = SIZE_MAX) {
+    readScript = std::move(script);
+    nextScripted = 0;
+    passLimit = limit;
+    readCalls = 0;
+    platform::systemCalls.readSome = scriptedRead;
+  }
+
+  std::string fileWith(const std::string& bytes) {
+    const std::string path = folder + "/input.txt";
+    writeFileBytes(path, bytes);
+    return path;
+  }
+
+  void openPath(const std::string& path) { open(reader, makeShortText(path)); }
+
+  void openOn(const std::string& bytes) {
+    openPath(fileWith(bytes));
+    ASSERT_EQ(takeIoStatus(), 0);
+    ASSERT_TRUE(reader.isOpen);
+  }
+
+  std::string folder;
+  TextReader reader;
+};
+
+struct ScriptCase {
+  const char* name;
+  std::string bytes;
+  std::vector<Step> steps;
+};
+
+const ScriptCase tokenCases[] = {
+    {"empty file", "", {integer(0, 106), lineEnd(true), fileEnd(true), skip(), integer(0, 106)}},
+    {"separators only, then no byte at all", "\r\n \t ", {integer(0), integer(0, 106)}},
+    {"numbers on and across lines", " 12\t-34\r\n\n56 ", {integer(12), integer(-34), integer(56)}},
+    {"limits",
+     "2147483647 -2147483648 2147483648 -2147483649 $FFFFFFFF",
+     {integer(2147483647), integer(INT32_MIN), integer(0, 106), integer(0, 106), integer(-1)}},
+    {"a bad token is consumed whole",
+     "12abc 7 12,5 1e3 8",
+     {integer(0, 106), integer(7), integer(0, 106), integer(0, 106), integer(8)}},
+    {"a lone minus sign is its own token", "- 7", {integer(0, 106), integer(7)}},
+    {"byte 26 right after digits", "5\x1a", {integer(0, 106), fileEnd(true)}},
+    {"a token across a block boundary",
+     std::string(250, ' ') + "123456789 5",
+     {integer(123456789), integer(5)}},
+    {"255 zeros fill a token; 42 begins the next",
+     std::string(255, '0') + "42",
+     {integer(0), integer(42), fileEnd(true), integer(0, 106)}},
+    {"the 255th byte still belongs to the token",
+     std::string(254, '0') + "142",
+     {integer(1), integer(42)}},
+    {"300 digits are tokens of 255 and 45",
+     std::string(300, '1'),
+     {integer(0, 106), integer(0, 106), fileEnd(true)}},
+    {"reals share the token rules",
+     "  x\n\t",
+     {real(0, 106), lineEnd(true), real(0), real(0, 106)}},
+};
+
+const ScriptCase lineCases[] = {
+    {"a carriage return alone ends a line",
+     "1 x\r2 y\r\r3",
+     {integer(1), lineEnd(false), skip(), integer(2), skip(), lineEnd(true), skip(), integer(3)}},
+    {"line feed then carriage return are two line ends",
+     "1\n\r2",
+     {integer(1), lineEnd(true), skip(), lineEnd(true), skip(), lineEnd(false), integer(2)}},
+    // The carriage return is byte 255 of the first block, the line feed byte 0 of the next.
+    {"CR LF split across a block is one line end",
+     "7" + std::string(254, ' ') + "\r\n8",
+     {integer(7), skip(), lineEnd(false), integer(8)}},
+    {"seekLineEnd skips blanks and tabs and stops before the line end",
+     " \t \r\n5 \t",
+     {lineEnd(true), skip(), lineEnd(false), integer(5), lineEnd(true), fileEnd(true)}},
+    {"byte 26 after a line end marks the end for the tests only",
+     "5\r\n\x1a",
+     {integer(5), skip(), fileEnd(true), lineEnd(true), integer(0, 106), fileEnd(true)}},
+    {"skipLine takes byte 26 as an ordinary byte",
+     "1\n\x1a 2\n3",
+     {integer(1), skip(), fileEnd(true), skip(), integer(3)}},
+    {"a last line without a line end", "1 2", {skip(), fileEnd(true), lineEnd(true), skip()}},
+    {"one more empty line is not the end",
+     "1\n\n",
+     {integer(1), skip(), fileEnd(false), skip(), fileEnd(true)}},
+    {"trailing blanks are not the end", "1\n  ", {integer(1), skip(), fileEnd(false)}},
+};
+
+TEST_F(TextReaderTest, TokensAndNumbers) {
+  for (const ScriptCase& c : tokenCases) {
+    SCOPED_TRACE(c.name);
+    openOn(c.bytes);
+    runSteps(reader, c.steps);
+    close(reader);
+  }
+}
+
+TEST_F(TextReaderTest, LineEndsAndFileEnd) {
+  for (const ScriptCase& c : lineCases) {
+    SCOPED_TRACE(c.name);
+    openOn(c.bytes);
+    runSteps(reader, c.steps);
+    close(reader);
+  }
+}
+
+TEST_F(TextReaderTest, PendingStatusSkipsEverythingAndConsumesNothing) {
+  openOn("x 12 34\n");
+  EXPECT_EQ(readInteger(reader), 0);  // 106, not taken yet
+  const std::uint16_t position = reader.position;
+  EXPECT_EQ(readInteger(reader), 0);
+  EXPECT_EQ(readReal(reader), 0);
+  EXPECT_TRUE(seekLineEnd(reader));
+  EXPECT_TRUE(atFileEnd(reader));
+  skipLine(reader);
+  close(reader);
+  EXPECT_TRUE(reader.isOpen);
+  EXPECT_EQ(reader.position, position);
+  EXPECT_EQ(takeIoStatus(), 106);
+  EXPECT_EQ(readInteger(reader), 12);
+
+  // A code set elsewhere (a failed write) holds the reader just the same.
+  IoStatus = ioWriteFailed;
+  EXPECT_EQ(readInteger(reader), 0);
+  EXPECT_EQ(takeIoStatus(), ioWriteFailed);
+  EXPECT_EQ(readInteger(reader), 34);
+}
+
+TEST_F(TextReaderTest, ClosedReaderSets103) {
+  for (const Op op : {Op::integer, Op::real, Op::lineEnd, Op::fileEnd, Op::skip}) {
+    TextReader closed;
+    const long double neutral = (op == Op::lineEnd || op == Op::fileEnd) ? 1 : 0;
+    EXPECT_EQ(perform(closed, op), neutral);
+    EXPECT_EQ(takeIoStatus(), ioNotOpen);
+  }
+  close(reader);
+  EXPECT_EQ(takeIoStatus(), ioNotOpen);
+
+  openOn("1");
+  close(reader);
+  EXPECT_EQ(readInteger(reader), 0);
+  EXPECT_EQ(takeIoStatus(), ioNotOpen);
+}
+
+TEST_F(TextReaderTest, FailedOpenLeavesTheReaderClosed) {
+  writeFileBytes(folder + "/present.txt", "1");
+  // The head of an over-long argument names an existing file; it must not be opened.
+  const std::string head = folder + "/" + std::string(254 - folder.size(), 'n');
+  ASSERT_EQ(head.size(), shortTextCapacity);
+  writeFileBytes(head, "1");
+  const ShortText cut = makeShortText(head + "-rest-of-the-name");
+  ASSERT_TRUE(cut.cut);
+
+  const struct {
+    const char* name;
+    ShortText path;
+    std::uint16_t status;
+  } cases[] = {
+      {"missing file", makeShortText(folder + "/absent.txt"), 2},
+      {"missing folder on the path", makeShortText(folder + "/absent/present.txt"), 3},
+      {"a file as a folder on the path", makeShortText(folder + "/present.txt/x"), 3},
+      {"a folder", makeShortText(folder), 5},
+      {"a cut path", cut, ioFilenameTooLong},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(reader, c.path);
+    EXPECT_EQ(takeIoStatus(), c.status);
+    EXPECT_FALSE(reader.isOpen);
+    EXPECT_EQ(readInteger(reader), 0);
+    EXPECT_EQ(takeIoStatus(), ioNotOpen);
+  }
+}
+
+TEST_F(TextReaderTest, OpeningAgainReleasesTheOldFile) {
+  openOn("1");
+  const platform::Handle first = reader.handle;
+  openOn("2");
+  EXPECT_EQ(reader.handle, first);  // a new descriptor takes the lowest free number
+  EXPECT_EQ(readInteger(reader), 2);
+
+  // With a code pending nothing is opened, and the reader ends up closed.
+  const platform::Handle second = reader.handle;
+  IoStatus = 2;
+  openPath(fileWith("3"));
+  EXPECT_FALSE(reader.isOpen);
+  EXPECT_EQ(::fcntl(second, F_GETFD), -1);
+  EXPECT_EQ(takeIoStatus(), 2);
+}
+
+TEST_F(TextReaderTest, CloseReleasesTheFileButNotStandardInput) {
+  openOn("1");
+  const platform::Handle handle = reader.handle;
+  close(reader);
+  EXPECT_EQ(takeIoStatus(), 0);
+  EXPECT_FALSE(reader.isOpen);
+  EXPECT_EQ(reader.position + reader.count, 0);
+  EXPECT_EQ(::fcntl(handle, F_GETFD), -1);
+
+  const int savedInput = ::dup(0);
+  const int file = ::open(fileWith("  -77\n8").c_str(), O_RDONLY);
+  ASSERT_GE(file, 0);
+  ASSERT_EQ(::dup2(file, 0), 0);
+  ::close(file);
+  open(reader, ShortText{});
+  EXPECT_EQ(takeIoStatus(), 0);
+  EXPECT_EQ(readInteger(reader), -77);
+  close(reader);
+  EXPECT_EQ(takeIoStatus(), 0);
+  EXPECT_NE(::fcntl(0, F_GETFD), -1);
+  ::dup2(savedInput, 0);
+  ::close(savedInput);
+}
+
+struct FailureCase {
+  const char* name;
+  std::string bytes;
+  std::vector<ScriptedRead> reads;
+  std::vector<Step> steps;
+};
+
+TEST_F(TextReaderTest, ReadFailureKeepsTheBytesBeforeIt) {
+  const FailureCase cases[] = {
+      {"a valid token read past a failure",
+       "123 4",
+       {{2, 0}, {0, 161}},
+       {integer(123, 161), integer(4)}},
+      {"a failing conversion overwrites the read failure",
+       "1x 4",
+       {{2, 0}, {0, 161}},
+       {integer(0, 106), integer(4)}},
+      {"no byte at all: the empty token's 106 overwrites it",
+       "5",
+       {{0, 161}},
+       {integer(0, 106), integer(5)}},
+      {"a failure at a line test", "\t5", {{0, 161}}, {lineEnd(true, 161), integer(5)}},
+      {"a failure while a line is skipped",
+       "ab\ncd\n7",
+       {{3, 0}, {0, 30}, {2, 0}, {0, 30}},
+       {skip(30), skip(30), integer(7)}},
+  };
+  for (const FailureCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    openOn(c.bytes);
+    scriptReads(c.reads);
+    runSteps(reader, c.steps);
+    close(reader);
+  }
+}
+
+TEST_F(TextReaderTest, RefillGathersAFullBlockExceptFromADevice) {
+  openOn(std::string(600, '0'));
+  scriptReads({}, 7);
+  EXPECT_FALSE(atFileEnd(reader));
+  EXPECT_EQ(reader.count, readBufferSize);
+  EXPECT_EQ(readCalls, (readBufferSize + 6) / 7);
+  close(reader);
+
+  openPath("/dev/zero");
+  ASSERT_EQ(takeIoStatus(), 0);
+  scriptReads({}, 7);
+  EXPECT_FALSE(atFileEnd(reader));
+  EXPECT_EQ(reader.count, 7);
+  EXPECT_EQ(readCalls, 1);
+  // A token still gathers over many such refills; byte 0 is no separator.
+  EXPECT_EQ(readInteger(reader), 0);
+  EXPECT_EQ(takeIoStatus(), ioBadNumber);
+}
+
+TEST_F(TextReaderTest, ReadRealRaisesAHeldOverflowFirst) {
+  EXPECT_EXIT(
+      {
+        realOverflowPending = true;
+        IoStatus = 2;
+        readReal(reader);
+      },
+      ::testing::ExitedWithCode(205), "");
+}
+
+}  // namespace
