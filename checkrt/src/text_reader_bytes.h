@@ -13,7 +13,10 @@ void refillWithOneRead(TextReader& reader);
 void refillUntilFull(TextReader& reader);
 
 // Refills an exhausted buffer; false when the data has ended.
-bool byteAvailable(TextReader& reader);
+inline bool byteAvailable(TextReader& reader) {
+  if (reader.position == reader.count) reader.refill(reader);
+  return reader.position < reader.count;
+}
 
 // Only after byteAvailable gave true.
 inline char nextByte(const TextReader& reader) {

@@ -44,9 +44,4 @@ void refillUntilFull(TextReader& reader) {
   restartBuffer(reader, total);
 }
 
-bool byteAvailable(TextReader& reader) {
-  if (reader.position == reader.count) reader.refill(reader);
-  return reader.position < reader.count;
-}
-
 }  // namespace checkrt
