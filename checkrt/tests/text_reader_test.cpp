@@ -241,6 +241,10 @@ TEST_F(TextReaderTest, ClosedReaderSets103) {
     const long double neutral = (op == Op::lineEnd || op == Op::fileEnd) ? 1 : 0;
     EXPECT_EQ(perform(closed, op), neutral);
     EXPECT_EQ(takeIoStatus(), ioNotOpen);
+    // A pending code is tested first and stays as it was.
+    IoStatus = 2;
+    EXPECT_EQ(perform(closed, op), neutral);
+    EXPECT_EQ(takeIoStatus(), 2);
   }
   close(reader);
   EXPECT_EQ(takeIoStatus(), ioNotOpen);
