@@ -1,0 +1,50 @@
+#include "real_reading_lexer.h"
+
+#include <cstddef>
+
+namespace checkrt {
+
+namespace {
+
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Consumes an optional + or -; true when it was -.
+bool takeSign(std::string_view token, std::size_t& at) {
+  if (at < token.size() && (token[at] == '+' || token[at] == '-')) return token[at++] == '-';
+  return false;
+}
+
+std::string_view takeDigits(std::string_view token, std::size_t& at) {
+  const std::size_t start = at;
+  while (at < token.size() && isDigit(token[at])) ++at;
+  return token.substr(start, at - start);
+}
+
+}  // namespace
+
+bool lexRealToken(std::string_view token, RealTokenParts& parts) {
+  parts = RealTokenParts{};
+  std::size_t at = 0;
+  // A token never starts with a separator; a caller's text with leading
+  // blanks or tabs reads the same as without them.
+  while (at < token.size() && (token[at] == ' ' || token[at] == '\t')) ++at;
+  parts.negative = takeSign(token, at);
+  parts.integerDigits = takeDigits(token, at);
+  if (at < token.size() && token[at] == '.') {
+    ++at;
+    parts.hasPoint = true;
+    parts.fractionDigits = takeDigits(token, at);
+  }
+  if (parts.integerDigits.empty() && parts.fractionDigits.empty()) return false;
+  if (at < token.size() && (token[at] == 'E' || token[at] == 'e')) {
+    ++at;
+    parts.exponentNegative = takeSign(token, at);
+    parts.exponentDigits = takeDigits(token, at);
+    if (parts.exponentDigits.empty()) return false;
+  }
+  return at == token.size();
+}
+
+}  // namespace checkrt

@@ -1,0 +1,23 @@
+#pragma once
+// The parts of a real token, found before any arithmetic is done, so that the
+// arithmetic sees digit runs and signs only.
+
+#include <string_view>
+
+namespace checkrt {
+
+struct RealTokenParts {
+  bool negative = false;
+  std::string_view integerDigits;
+  bool hasPoint = false;
+  std::string_view fractionDigits;
+  bool exponentNegative = false;
+  std::string_view exponentDigits;  // empty without an exponent
+};
+
+// False when the token is not a real: the whole token must be an optional
+// sign, digits with at most one point (at least one digit in all), and
+// optionally E or e, an optional sign and at least one digit.
+bool lexRealToken(std::string_view token, RealTokenParts& parts);
+
+}  // namespace checkrt

@@ -1,0 +1,332 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "checkrt/cp850.h"
+#include "report_match.h"
+#include "run_program.h"
+
+namespace {
+
+using checkrt::operator""_cp850;
+
+// Three cities whose legs are 3, 4 and 5: T = 12 for 1 2 3 1 and 1 3 2 1.
+const std::string triangle = "3\n0 0\n3 0\n3 4\n";
+const std::string fiveCities = "5\n0 0\n1 0\n2 0\n3 0\n4 0\n";
+const std::string oneCity = "1\n5 7\n";
+const std::string onePoint = "3\n2.5 -1\n2.5 -1\n2.5 -1\n";
+
+// The 23-character texts of the lengths that the cases declare or compute.
+const std::string zero = " 0.000000000000000E+000";
+const std::string half = " 5.000000000000000E-001";
+const std::string twelve = " 1.200000000000000E+001";
+const std::string twelvePointFive = " 1.250000000000000E+001";
+
+std::string line(std::string_view text) {
+  return std::string(text) + "\r\n";
+}
+std::string line(std::string_view text, long number) {
+  return line(std::string(text) + std::to_string(number));
+}
+
+const std::string surplusText = line("Liigsed sümbolid rea lõpus"_cp850);
+const std::string surplusLines = line("Liigsed read faili lõpus"_cp850);
+const std::string shortLine = line("Enneaegne rea lõpp"_cp850);
+
+std::string badCity(long city) {
+  return line("Lubamatu linn "_cp850, city);
+}
+std::string badStart(long city) {
+  return line("Lubamatu alguspunkt "_cp850, city);
+}
+std::string badEnd(long city) {
+  return line("Lubamatu lõpp-punkt "_cp850, city);
+}
+std::string repeated(long city) {
+  return line("Korduv linn "_cp850, city);
+}
+std::string accepted(const std::string& length) {
+  return line(std::string("Korras: "_cp850) + length);
+}
+std::string wrongLength(const std::string& declared, const std::string& computed) {
+  return line(std::string("Vale pikkus "_cp850) + declared + std::string(", peaks olema "_cp850) +
+              computed);
+}
+// A run-time error raised in the main routine itself: one back-trace line.
+std::string mainRoutineError(int number) {
+  return runtimeErrorReport(number, 1);
+}
+
+// N cities on a line, each at (k, 0).
+std::string citiesOnALine(long count) {
+  std::string input = std::to_string(count) + "\n";
+  for (long k = 1; k <= count; ++k) input += std::to_string(k) + " 0\n";
+  return input;
+}
+
+// The answer that visits them in order and returns: T = 2 (N - 1).
+std::string inOrderAnswer(long count) {
+  std::string answer = std::to_string(2 * (count - 1)) + "\n";
+  for (long k = 1; k <= count; ++k) answer += std::to_string(k) + " ";
+  return answer + "1\n";
+}
+
+struct GoldenCase {
+  const char* name;
+  std::string input;
+  std::string answer;
+  std::string output;  // "0x????????" stands for any address
+  int exitCode;
+};
+
+void PrintTo(const GoldenCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const GoldenCase goldenCases[] = {
+    // The worked example: the tolerance is relative to T = 12.
+    {"DeclaredTwelve", triangle, "12\n1 2 3 1\n", accepted(twelve), 0},
+    {"JustAboveWithinTolerance", triangle, "12.0001\n1 2 3 1\n", accepted(twelve), 0},
+    {"JustBelowWithinTolerance", triangle, "11.9999\n1 2 3 1\n", accepted(twelve), 0},
+    {"BeyondTolerance", triangle, "12.0002\n1 2 3 1\n",
+     wrongLength(" 1.200020000000000E+001", twelve), 1},
+    {"DoubleJustAboveTheTolerance", triangle, "12.00012\n1 2 3 1\n",
+     wrongLength(" 1.200012000000000E+001", twelve), 1},
+    {"ReversedTour", triangle, "12\n1 3 2 1\n", accepted(twelve), 0},
+    {"LengthWithExponentAndCrLf", triangle, "1.2e1\r\n1 2 3 1\r\n", accepted(twelve), 0},
+    {"CarriageReturnsAlone", triangle, "12\r1 2 3 1\r", accepted(twelve), 0},
+    {"RouteWithoutLineEnd", triangle, "12\n1 2 3 1", accepted(twelve), 0},
+    {"EndOfFileMarkAfterRoute", triangle, "12\n1 2 3 1\n\x1a", accepted(twelve), 0},
+    {"BlanksAndTabsAfterNumbers", triangle, "12 \t\n\t 1 2 3 1 \t\n", accepted(twelve), 0},
+    {"BlankLinesBeforeLength", triangle, "\n \n\t\n12\n1 2 3 1\n", accepted(twelve), 0},
+    {"InputPassesOverTextAfterNumbers", "3 cities\n0\n0 first\n3 0\n3 4\nnot read\n",
+     "12\n1 2 3 1\n", accepted(twelve), 0},
+
+    // City numbers count by their value and are tested as read.
+    {"CityWithPlusSign", triangle, "12\n1 +2 3 1\n", accepted(twelve), 0},
+    {"CityWithLeadingZeros", triangle, "12\n1 002 3 1\n", accepted(twelve), 0},
+    {"CityInHexadecimal", triangle, "12\n1 $2 3 1\n", accepted(twelve), 0},
+    {"CityZero", triangle, "12\n1 0 3 1\n", badCity(0), 1},
+    {"CityAboveN", triangle, "12\n1 4 3 1\n", badCity(4), 1},
+    {"NegativeCity", triangle, "12\n1 -2 3 1\n", badCity(-2), 1},
+    {"CityBeyondSixteenBits", triangle, "12\n1 65538 3 1\n", badCity(65538), 1},
+    {"FirstBadCityEndsTheReading", triangle, "12\n1 0 x 1\n", badCity(0), 1},
+    {"CityBeyondThirtyTwoBits", triangle, "12\n1 4294967298 3 1\n", mainRoutineError(106), 106},
+    {"CityWrittenAsReal", triangle, "12\n1 2.0 3 1\n", mainRoutineError(106), 106},
+    {"CityNotANumber", triangle, "12\n1 a 3 1\n", mainRoutineError(106), 106},
+
+    // The tour checks, in order: start, end, repeats.
+    {"WrongStart", triangle, "12\n2 1 3 2\n", badStart(2), 1},
+    {"WrongStartAndEnd", triangle, "12\n3 1 2 2\n", badStart(3), 1},
+    {"WrongEnd", triangle, "12\n1 2 3 2\n", badEnd(2), 1},
+    {"CityOneRepeated", triangle, "12\n1 1 2 1\n", repeated(1), 1},
+    {"OtherCityRepeated", triangle, "12\n1 2 2 1\n", repeated(2), 1},
+    {"FirstOfTwoRepeatsDecides", fiveCities, "4\n1 3 2 3 2 1\n", repeated(3), 1},
+    {"FirstIndexNotFirstPairDecides", fiveCities, "4\n1 2 3 3 2 1\n", repeated(2), 1},
+
+    // The layout of the answer.
+    {"RouteLineShort", triangle, "12\n1 2 3\n", shortLine, 1},
+    {"RouteSplitOverTwoLines", triangle, "12\n1 2\n3 1\n", shortLine, 1},
+    {"EndOfFileMarkInsideRoute", triangle, "12\n1 2 \x1a 3 1\n", shortLine, 1},
+    {"RouteLineEmpty", triangle, "12\n\n1 2 3 1\n", shortLine, 1},
+    {"RouteLineMissing", triangle, "12\n", shortLine, 1},
+    {"OneNumberTooMany", triangle, "12\n1 2 3 1 2\n", surplusText + accepted(twelve), 0},
+    {"SurplusNumberNeverRead", triangle, "12\n1 2 3 1 99\n", surplusText + accepted(twelve), 0},
+    {"OnlyTheRoute", triangle, "1 2 3 1\n", surplusText + shortLine, 1},
+    {"EmptyLineAfterRoute", triangle, "12\n1 2 3 1\n\n", surplusLines + accepted(twelve), 0},
+    {"BlanksAfterLastLineEnd", triangle, "12\n1 2 3 1\n  ", surplusLines + accepted(twelve), 0},
+    {"AllThreeWarningsInOrder", triangle, "12 x\n1 2 3 1 y\nz\n",
+     surplusText + surplusText + surplusLines + accepted(twelve), 0},
+    {"WarningsThenWrongLength", triangle, "12.5 x\n1 2 3 1 y\n\n",
+     surplusText + surplusText + surplusLines + wrongLength(twelvePointFive, twelve), 1},
+    {"OnlyLineEnds", triangle, "\n\n\n", shortLine, 1},
+    {"EmptyAnswer", triangle, "", mainRoutineError(106), 106},
+    {"LengthNotAReal", triangle, "abc\n1 2 3 1\n", mainRoutineError(106), 106},
+    {"LengthWithComma", triangle, "12,0\n1 2 3 1\n", mainRoutineError(106), 106},
+    {"WarningStaysBeforeReport", triangle, "12 x\n1 a 3 1\n", surplusText + mainRoutineError(106),
+     106},
+
+    // Degenerate tours: T = 0 accepts only L = 0.
+    {"OneCity", oneCity, "0\n1 1\n", accepted(zero), 0},
+    {"OneCityWrongLength", oneCity, "0.5\n1 1\n", wrongLength(half, zero), 1},
+    {"OneCityOtherCity", oneCity, "0\n1 2\n", badCity(2), 1},
+    {"AllCitiesAtOnePoint", onePoint, "0\n1 2 3 1\n", accepted(zero), 0},
+    {"AllCitiesAtOnePointWrongLength", onePoint, "0.5\n1 3 2 1\n", wrongLength(half, zero), 1},
+
+    // A declared length too large for a double ends the run only once the
+    // layout and the route have passed.
+    {"HugeLengthValidRoute", triangle, "1e999\n1 2 3 1\n", mainRoutineError(205), 205},
+    {"HugeLengthWarningsFirst", triangle, "1e999\n1 2 3 1 x\n", surplusText + mainRoutineError(205),
+     205},
+    {"HugeLengthRepeatedCity", triangle, "1e999\n1 2 2 1\n", repeated(2), 1},
+    {"HugeLengthShortRoute", triangle, "1e999\n1 2\n", shortLine, 1},
+
+    {"AsManyCitiesAsTheTablesHold", citiesOnALine(100), inOrderAnswer(100),
+     accepted(" 1.980000000000000E+002"), 0},
+
+    // Counts the task should never hold.
+    {"CountAboveTables", citiesOnALine(101), "0\n1 1\n", mainRoutineError(201), 201},
+    {"CountBeyondSixteenBits", "65537\n", "0\n1 1\n", mainRoutineError(201), 201},
+    {"NegativeCountBeyondSixteenBits", "-70000\n", "0\n", mainRoutineError(201), 201},
+    {"CountZeroRejectsEveryCity", "0\n", "0\n1\n", badCity(1), 1},
+    {"CountZeroEmptyRoute", "0\n", "0\n\n", shortLine, 1},
+    {"NegativeCountReadsNoRoute", "-1\n", "0\n", badStart(0), 1},
+    {"NegativeCountRouteIsSurplus", "-1\n", "0\n1 1\n", surplusText + badStart(0), 1},
+    {"CoordinateNotAReal", "3\n0 0\n3 x\n3 4\n", "12\n1 2 3 1\n", mainRoutineError(106), 106},
+};
+
+class GoldenTest : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(GoldenTest, WritesTheExpectedLinesAndExitCode) {
+  const GoldenCase& c = GetParam();
+  const ProgramRun run = runOnFiles(TOURCHECK_PATH, c.input, c.answer);
+  EXPECT_TRUE(matchesWithAddresses(c.output, run.output)) << "expected:\n"
+                                                          << c.output << "actual:\n"
+                                                          << run.output;
+  EXPECT_EQ(run.exitCode, c.exitCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tourcheck, GoldenTest, ::testing::ValuesIn(goldenCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The report of `number` after `lines`, whatever the depth of the back-trace:
+// a held overflow surfaces inside whichever routine takes the next real step.
+bool isReportAfter(const std::string& lines, int number, const std::string& output) {
+  for (int trace = 1; trace <= 9; ++trace) {
+    if (matchesWithAddresses(lines + runtimeErrorReport(number, trace), output)) return true;
+  }
+  return false;
+}
+
+struct OverflowCase {
+  const char* name;
+  std::string input;
+  std::string answer;
+};
+
+void PrintTo(const OverflowCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class OverflowTest : public ::testing::TestWithParam<OverflowCase> {};
+
+TEST_P(OverflowTest, EndsWithFloatingPointOverflowAndNoVerdict) {
+  const OverflowCase& c = GetParam();
+  const ProgramRun run = runOnFiles(TOURCHECK_PATH, c.input, c.answer);
+  EXPECT_TRUE(isReportAfter("", 205, run.output)) << run.output;
+  EXPECT_EQ(run.exitCode, 205);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tourcheck, OverflowTest,
+    ::testing::Values(
+        // While the input file is read, even with an answer that fails first.
+        OverflowCase{"FirstCoordinate", "3\n1e999 0\n3 0\n3 4\n", "x"},
+        // The last coordinate's overflow surfaces while L is read.
+        OverflowCase{"LastCoordinate", "3\n0 0\n3 0\n3 1e999\n", "12\n1 2 2 1\n"},
+        OverflowCase{"LegBeyondDoubleRange", "2\n-1e308 0\n1e308 0\n", "0\n1 2 1\n"},
+        OverflowCase{"TotalBeyondDoubleRange", "3\n-1e308 0\n0 0\n1e308 0\n", "0\n1 2 3 1\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TourcheckFiles, MissingFilesEndWithTheirOpenError) {
+  const std::string folder = makeTemporaryFolder();
+  const std::string missing = folder + "/missing.txt";
+  writeFileBytes(folder + "/input.txt", triangle);
+  writeFileBytes(folder + "/bad-input.txt", "3\n0 0\n3 x\n3 4\n");
+  writeFileBytes(folder + "/answer.txt", "12\n1 2 3 1\n");
+  const struct {
+    std::string input;
+    std::string answer;
+    int number;
+  } cases[] = {
+      {missing, folder + "/answer.txt", 2},
+      {folder + "/input.txt", missing, 2},
+      // The input file is read whole before the answer file is opened.
+      {folder + "/bad-input.txt", missing, 106},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = runProgram(TOURCHECK_PATH, {c.input, c.answer});
+    EXPECT_TRUE(matchesWithAddresses(mainRoutineError(c.number), run.output))
+        << c.input << " " << c.answer << ":\n"
+        << run.output;
+    EXPECT_EQ(run.exitCode, c.number);
+  }
+}
+
+TEST(TourcheckFiles, EndlessAnswerOfZeroBytesIsNoNumber) {
+  const std::string folder = makeTemporaryFolder();
+  writeFileBytes(folder + "/input.txt", triangle);
+  const ProgramRun run = runProgram(TOURCHECK_PATH, {folder + "/input.txt", "/dev/zero"});
+  EXPECT_TRUE(matchesWithAddresses(mainRoutineError(106), run.output)) << run.output;
+  EXPECT_EQ(run.exitCode, 106);
+}
+
+TEST(TourcheckFiles, HugeLinesAndBinaryBytesOnlyWarn) {
+  std::string binary;
+  std::string binaryLine;  // every byte but the line ends
+  for (int b = 0; b < 256; ++b) {
+    binary += static_cast<char>(b);
+    if (b != '\n' && b != '\r') binaryLine += static_cast<char>(b);
+  }
+  const std::string longText(1 << 20, 'x');
+  const struct {
+    std::string answer;
+    std::string output;
+  } cases[] = {
+      {"12 " + longText + "\n1 2 3 1\n", surplusText + accepted(twelve)},
+      {"12\n1 2 3 1 " + longText + "\n", surplusText + accepted(twelve)},
+      {"12\n1 2 3 1\n" + longText + binary, surplusLines + accepted(twelve)},
+      {"12\t" + binaryLine + "\n1 2 3 1\n", surplusText + accepted(twelve)},
+      {"12\n1 2 3 1 " + binaryLine, surplusText + accepted(twelve)},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = runOnFiles(TOURCHECK_PATH, triangle, c.answer);
+    EXPECT_EQ(run.output, c.output);
+    EXPECT_EQ(run.exitCode, 0);
+  }
+}
+
+// Every report line is checked: a verdict that cannot be written is no success.
+TEST(TourcheckFiles, UnwritableReportEndsWithItsWriteError) {
+  const std::string folder = makeTemporaryFolder();
+  writeFileBytes(folder + "/input.txt", triangle);
+  writeFileBytes(folder + "/answer.txt", "12\n1 2 3 1\n");
+  ProgramOptions closed;
+  closed.closeOutput = true;
+  ProgramOptions full;
+  full.outputPath = "/dev/full";
+  for (const ProgramOptions& options : {closed, full}) {
+    const ProgramRun run =
+        runProgram(TOURCHECK_PATH, {folder + "/input.txt", folder + "/answer.txt"}, options);
+    EXPECT_EQ(run.exitCode, 101) << options.outputPath;
+  }
+}
+
+// Any answer at all: warnings, then one verdict line or a run-time error report.
+TEST(TourcheckFiles, ArbitraryAnswersEndWithVerdictOrReport) {
+  using namespace std::string_literals;
+  const std::string alphabet = "0123456789123 \t\r\n\n.-+e$\x1a\x00x\xff"s;
+  std::mt19937 generator(20261222);
+  for (int round = 0; round < 60; ++round) {
+    std::string answer;
+    const std::size_t size = generator() % 600;
+    for (std::size_t i = 0; i < size; ++i) {
+      answer += round % 3 == 0 ? static_cast<char>(generator())
+                               : alphabet[generator() % (alphabet.size())];
+    }
+    const ProgramRun run = runOnFiles(TOURCHECK_PATH, triangle, answer);
+    ASSERT_EQ(run.signal, 0) << answer;
+    std::string rest = run.output;
+    for (const std::string& warning : {surplusText, surplusText, surplusLines}) {
+      if (rest.rfind(warning, 0) == 0) rest.erase(0, warning.size());
+    }
+    const bool verdict = (run.exitCode == 0 || run.exitCode == 1) && rest.size() > 2 &&
+                         rest.find("\r\n") == rest.size() - 2;
+    const bool report = isReportAfter("", run.exitCode, rest);
+    EXPECT_TRUE(verdict || report) << "answer: " << answer << "\noutput: " << run.output;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// The checker's program-wide data: the task's cities, filled from the input
+// file, and the answer's claim, filled from the answer file; the later phases
+// judge them.
+
+#include <cstdint>
+
+#include "checkrt/extended.h"
+#include "checkrt/text_reader.h"
+
+namespace tourcheck {
+
+inline constexpr std::int16_t maxCities = 100;
+
+// One reader for both files: the input file, then, once it is closed, the
+// answer file.
+extern checkrt::TextReader reader;
+
+// N as the input file gives it: trusted to lie in 1..100, refused above.
+extern std::int16_t cityCount;
+// Indexed 1..100 as the task numbers its cities; entry 0 is never used.
+extern double cityX[maxCities + 1];
+extern double cityY[maxCities + 1];
+
+// L, as the answer states it.
+extern double declaredLength;
+// T, summed leg by leg.
+extern double tourLength;
+// The answer's city numbers, entries 0..cityCount; each lies in 1..cityCount.
+extern std::int16_t route[maxCities + 1];
+
+// The relative tolerance 1e-5, held as the extended value nearest to it.
+extern const checkrt::Extended lengthTolerance;
+
+}  // namespace tourcheck
