@@ -164,8 +164,8 @@ const ScriptCase tokenCases[] = {
      std::string(300, '1'),
      {integer(0, 106), integer(0, 106), fileEnd(true)}},
     {"reals share the token rules",
-     "  x\n\t",
-     {real(0, 106), lineEnd(true), real(0), real(0, 106)}},
+     "  1.5\r\n-2.25e1 x\n\t",
+     {real(1.5L), lineEnd(true), real(-22.5L), real(0, 106), lineEnd(true), real(0), real(0, 106)}},
 };
 
 const ScriptCase lineCases[] = {
