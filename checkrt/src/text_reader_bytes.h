@@ -12,8 +12,7 @@ namespace checkrt {
 void refillWithOneRead(TextReader& reader);
 void refillUntilFull(TextReader& reader);
 
-// Refills an exhausted buffer; false when the data has ended. Inline: it is
-// asked once for every byte read.
+// Refills an exhausted buffer; false when the data has ended.
 inline bool byteAvailable(TextReader& reader) {
   if (reader.position == reader.count) reader.refill(reader);
   return reader.position < reader.count;

@@ -164,8 +164,8 @@ const ScriptCase tokenCases[] = {
      std::string(300, '1'),
      {integer(0, 106), integer(0, 106), fileEnd(true)}},
     {"reals share the token rules",
-     "  x\n\t",
-     {real(0, 106), lineEnd(true), real(0), real(0, 106)}},
+     "  1.5\r\n-2.25e1 x\n\t",
+     {real(1.5L), lineEnd(true), real(-22.5L), real(0, 106), lineEnd(true), real(0), real(0, 106)}},
 };
 
 const ScriptCase lineCases[] = {
@@ -241,6 +241,10 @@ TEST_F(TextReaderTest, ClosedReaderSets103) {
     const long double neutral = (op == Op::lineEnd || op == Op::fileEnd) ? 1 : 0;
     EXPECT_EQ(perform(closed, op), neutral);
     EXPECT_EQ(takeIoStatus(), ioNotOpen);
+    // A pending code is tested first and stays as it was.
+    IoStatus = 2;
+    EXPECT_EQ(perform(closed, op), neutral);
+    EXPECT_EQ(takeIoStatus(), 2);
   }
   close(reader);
   EXPECT_EQ(takeIoStatus(), ioNotOpen);
