@@ -339,3 +339,45 @@ TEST(DrillRandomTest, OptimalTimeMatchesExhaustiveSearch) {
 }
 
 }  // namespace
+
+// Larger tasks, joints of any sign (so a piece's mass can fall as it grows and
+// the scan may stop anywhere): the hole set that the optimum's own steps pick,
+// rebuilt here one start at a time, must get "OK".
+TEST(DrillRandomTest, LargeTasksMatchTheStepsTakenOneByOne) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 40; ++round) {
+    RandomTask t;
+    t.blockCount = std::uniform_int_distribution<int>(20, 300)(random);
+    t.massLimit = std::uniform_int_distribution<int>(0, 400)(random);
+    t.blockMass.assign(t.blockCount + 1, 0);
+    t.jointMass.assign(t.blockCount + 1, 0);
+    t.drillTime.assign(t.blockCount + 1, 0);
+    for (int i = 1; i <= t.blockCount; ++i) {
+      t.blockMass[i] = std::uniform_int_distribution<int>(0, t.massLimit)(random);
+    }
+    for (int i = 1; i < t.blockCount; ++i) {
+      t.jointMass[i] = std::uniform_int_distribution<int>(-8, 8)(random);
+      t.drillTime[i] = std::uniform_int_distribution<int>(0, 30)(random);
+    }
+    std::vector<int> prefix(t.blockCount + 1, 0);
+    for (int i = 1; i <= t.blockCount; ++i) {
+      prefix[i] = prefix[i - 1] + t.blockMass[i] + (i < t.blockCount ? t.jointMass[i] : 0);
+    }
+    std::vector<int> best(t.blockCount + 1, 0);
+    std::vector<int> from(t.blockCount + 1, 0);
+    for (int i = 1; i <= t.blockCount; ++i) {
+      const int joint = i < t.blockCount ? t.jointMass[i] : 0;
+      from[i] = i - 1;
+      for (int j = i - 2; j >= 0; --j) {
+        if (prefix[i] - prefix[j] - joint > t.massLimit) break;
+        if (best[j] < best[from[i]]) from[i] = j;
+      }
+      best[i] = best[from[i]] + t.drillTime[i];
+    }
+    std::vector<int> holes;
+    for (int at = from[t.blockCount]; at > 0; at = from[at]) holes.insert(holes.begin(), at);
+    std::string answer = std::to_string(holes.size()) + "\n";
+    for (const int h : holes) answer += std::to_string(h) + "\n";
+    EXPECT_EQ(runOnFiles(DRILLCHECK_PATH, taskText(t), answer).output, ok) << taskText(t);
+  }
+}
