@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "checkrt/cp850.h"
+#include "golden_case.h"
 #include "report_match.h"
 #include "run_program.h"
 
@@ -63,14 +64,6 @@ std::string taskWithBlockCount(int count) {
   for (int i = 1; i < count; ++i) task += "0 1\n";
   return task;
 }
-
-struct GoldenCase {
-  const char* name;
-  std::string task;
-  std::string answer;
-  std::string expected;  // "0x????????" stands for any address
-  int exitCode;
-};
 
 // A failure while the task is read: the report names readTask's return into
 // the main routine and the main routine's into the start-up.
@@ -144,24 +137,13 @@ const GoldenCase goldenCases[] = {
     {"TaskEmpty", "", "0\n", taskReport(106), 106},
 };
 
-// Failing cases show their name, not the record's bytes.
-void PrintTo(const GoldenCase& c, std::ostream* out) {
-  *out << c.name;
-}
-
 class DrillGoldenTest : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(DrillGoldenTest, WritesItsVerdict) {
-  const GoldenCase& c = GetParam();
-  const ProgramRun run = runOnFiles(DRILLCHECK_PATH, c.task, c.answer);
-  EXPECT_TRUE(matchesWithAddresses(c.expected, run.output)) << "expected:\n"
-                                                            << c.expected << "got:\n"
-                                                            << run.output;
-  EXPECT_EQ(run.exitCode, c.exitCode);
+  expectGoldenRun(DRILLCHECK_PATH, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DrillGoldenTest, ::testing::ValuesIn(goldenCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DrillGoldenTest, ::testing::ValuesIn(goldenCases), goldenCaseName);
 
 // Files that are not plain answer files, and paths that are not files.
 class DrillPathTest : public ::testing::Test {
@@ -249,10 +231,18 @@ struct RandomTask {
   std::vector<int> drillTime;  // 1..N-1
 };
 
-RandomTask makeRandomTask(std::mt19937& random) {
+// The ranges a random task is drawn from.
+struct TaskShape {
+  int minBlocks;
+  int maxBlocks;
+  int maxLimit;
+  int minJointMass;
+};
+
+RandomTask makeRandomTask(std::mt19937& random, const TaskShape& shape) {
   RandomTask t;
-  t.blockCount = std::uniform_int_distribution<int>(0, 12)(random);
-  t.massLimit = std::uniform_int_distribution<int>(0, 40)(random);
+  t.blockCount = std::uniform_int_distribution<int>(shape.minBlocks, shape.maxBlocks)(random);
+  t.massLimit = std::uniform_int_distribution<int>(0, shape.maxLimit)(random);
   t.blockMass.assign(t.blockCount + 1, 0);
   t.jointMass.assign(t.blockCount + 1, 0);
   t.drillTime.assign(t.blockCount + 1, 0);
@@ -260,7 +250,7 @@ RandomTask makeRandomTask(std::mt19937& random) {
     t.blockMass[i] = std::uniform_int_distribution<int>(0, t.massLimit)(random);
   }
   for (int i = 1; i < t.blockCount; ++i) {
-    t.jointMass[i] = std::uniform_int_distribution<int>(0, 8)(random);
+    t.jointMass[i] = std::uniform_int_distribution<int>(shape.minJointMass, 8)(random);
     t.drillTime[i] = std::uniform_int_distribution<int>(0, 30)(random);
   }
   return t;
@@ -307,7 +297,7 @@ std::string answerText(const RandomTask& t, std::uint32_t holes) {
 TEST(DrillRandomTest, OptimalTimeMatchesExhaustiveSearch) {
   std::mt19937 random(20261222);
   for (int round = 0; round < 250; ++round) {
-    const RandomTask t = makeRandomTask(random);
+    const RandomTask t = makeRandomTask(random, {0, 12, 40, 0});
     const std::uint32_t setCount = t.blockCount > 1 ? 1u << (t.blockCount - 1) : 1u;
     std::uint32_t bestSet = 0;
     int bestTime = -1;
@@ -346,19 +336,7 @@ TEST(DrillRandomTest, OptimalTimeMatchesExhaustiveSearch) {
 TEST(DrillRandomTest, LargeTasksMatchTheStepsTakenOneByOne) {
   std::mt19937 random(7);
   for (int round = 0; round < 40; ++round) {
-    RandomTask t;
-    t.blockCount = std::uniform_int_distribution<int>(20, 300)(random);
-    t.massLimit = std::uniform_int_distribution<int>(0, 400)(random);
-    t.blockMass.assign(t.blockCount + 1, 0);
-    t.jointMass.assign(t.blockCount + 1, 0);
-    t.drillTime.assign(t.blockCount + 1, 0);
-    for (int i = 1; i <= t.blockCount; ++i) {
-      t.blockMass[i] = std::uniform_int_distribution<int>(0, t.massLimit)(random);
-    }
-    for (int i = 1; i < t.blockCount; ++i) {
-      t.jointMass[i] = std::uniform_int_distribution<int>(-8, 8)(random);
-      t.drillTime[i] = std::uniform_int_distribution<int>(0, 30)(random);
-    }
+    const RandomTask t = makeRandomTask(random, {20, 300, 400, -8});
     std::vector<int> prefix(t.blockCount + 1, 0);
     for (int i = 1; i <= t.blockCount; ++i) {
       prefix[i] = prefix[i - 1] + t.blockMass[i] + (i < t.blockCount ? t.jointMass[i] : 0);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "checkrt/cp850.h"
+#include "golden_case.h"
 #include "report_match.h"
 #include "run_program.h"
 
@@ -71,18 +72,6 @@ std::string inOrderAnswer(long count) {
   std::string answer = std::to_string(2 * (count - 1)) + "\n";
   for (long k = 1; k <= count; ++k) answer += std::to_string(k) + " ";
   return answer + "1\n";
-}
-
-struct GoldenCase {
-  const char* name;
-  std::string input;
-  std::string answer;
-  std::string output;  // "0x????????" stands for any address
-  int exitCode;
-};
-
-void PrintTo(const GoldenCase& c, std::ostream* os) {
-  *os << c.name;
 }
 
 const GoldenCase goldenCases[] = {
@@ -180,16 +169,10 @@ const GoldenCase goldenCases[] = {
 class GoldenTest : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(GoldenTest, WritesTheExpectedLinesAndExitCode) {
-  const GoldenCase& c = GetParam();
-  const ProgramRun run = runOnFiles(TOURCHECK_PATH, c.input, c.answer);
-  EXPECT_TRUE(matchesWithAddresses(c.output, run.output)) << "expected:\n"
-                                                          << c.output << "actual:\n"
-                                                          << run.output;
-  EXPECT_EQ(run.exitCode, c.exitCode);
+  expectGoldenRun(TOURCHECK_PATH, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Tourcheck, GoldenTest, ::testing::ValuesIn(goldenCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tourcheck, GoldenTest, ::testing::ValuesIn(goldenCases), goldenCaseName);
 
 // The report of `number` after `lines`, whatever the depth of the back-trace:
 // a held overflow surfaces inside whichever routine takes the next real step.
