@@ -40,8 +40,7 @@ TEST_P(TrapTest, EndsWithItsNumberAndReport) {
 INSTANTIATE_TEST_SUITE_P(Kinds, TrapTest,
                          ::testing::Values(TrapCase{"overflow", 205, 2}, TrapCase{"access", 216, 2},
                                            TrapCase{"division", 200, 2},
-                                           TrapCase{"illegal", 217, 2},
-                                           TrapCase{"runerror", 201, 1}),
+                                           TrapCase{"illegal", 217, 2}),
                          [](const auto& info) { return std::string(info.param.mode); });
 
 int countLines(const std::string& text) {
@@ -87,6 +86,14 @@ TEST(TrapTest, TheTraceHoldsNineFramesOnACharacterDevice) {
   close(master);
   EXPECT_EQ(run.exitCode, 202);
   EXPECT_EQ(countLines(output), 1 + 2 + 9 + 1) << output;
+}
+
+// Raised directly in the main routine: the report holds one back-trace line.
+TEST(EndingTest, RunErrorInTheMainRoutineGivesTheFourLineReport) {
+  const ProgramRun run = runProgram(FAULT_PROGRAM, {"runerror"});
+  EXPECT_EQ(run.exitCode, 201);
+  EXPECT_TRUE(matchesWithAddresses(firstLine + runtimeErrorReport(201, 1), run.output))
+      << run.output;
 }
 
 TEST(EndingTest, HaltKeepsTheLinesBeforeIt) {
