@@ -212,6 +212,18 @@ TEST_F(DrillPathTest, EmptyPathReadsStandardInput) {
   EXPECT_EQ(run.exitCode, 0);
 }
 
+// With standard input closed the task file may get its descriptor; reading
+// "standard input" must then fail, not go on in the task file, whose tail
+// past the first block here reads as a passing answer.
+TEST_F(DrillPathTest, ClosedStandardInputIsNotTheTaskFile) {
+  writeFileBytes(taskPath, workedTask + std::string(256 - workedTask.size(), ' ') + "1\n2\n");
+  ProgramOptions closedInput;
+  closedInput.closeInput = true;
+  const ProgramRun run = runProgram(DRILLCHECK_PATH, {taskPath, ""}, closedInput);
+  EXPECT_EQ(run.output, unreadableHoleCount);
+  EXPECT_EQ(run.exitCode, 0);
+}
+
 TEST_F(DrillPathTest, UnwritableVerdictStillEndsWithCode0) {
   ProgramOptions closedOutput;
   closedOutput.closeOutput = true;

@@ -31,7 +31,11 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   const std::string input = options.inputPath.empty() ? "/dev/null" : options.inputPath;
-  posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
+  if (options.closeInput) {
+    posix_spawn_file_actions_addclose(&actions, 0);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
+  }
   if (options.closeOutput) {
     posix_spawn_file_actions_addclose(&actions, 1);
   } else if (!options.outputPath.empty()) {

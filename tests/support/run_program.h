@@ -13,6 +13,8 @@ struct ProgramRun {
 struct ProgramOptions {
   // Standard input is this file; empty: /dev/null.
   std::string inputPath;
+  // Close standard input before the program starts (inputPath is then unused).
+  bool closeInput = false;
   // Standard output is this path (a file or a device) instead of a pipe.
   std::string outputPath;
   // Close standard output before the program starts.

@@ -1,6 +1,7 @@
 // Process services on Linux: the standard handles, writes, the executable's
 // path and the process exit.
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,8 +26,10 @@ TransferResult readSomeFromFile(Handle handle, char* bytes, std::size_t size);
 
 SystemCalls systemCalls = {readSomeFromFile, writeSomeToHandle};
 
+// A descriptor closed at start is no handle: the next file opened would take
+// its number, and reading standard input would then read that file.
 Handle standardHandle(int index) {
-  return index;
+  return ::fcntl(index, F_GETFD) == -1 ? noHandle : index;
 }
 
 std::size_t executablePath(char* bytes, std::size_t capacity) {
