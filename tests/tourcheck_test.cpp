@@ -213,6 +213,14 @@ INSTANTIATE_TEST_SUITE_P(
         OverflowCase{"TotalBeyondDoubleRange", "3\n-1e308 0\n0 0\n1e308 0\n", "0\n1 2 3 1\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The leg's overflow is raised in legLength: its return into the main routine,
+// then the main routine's into the start-up.
+TEST(OverflowTest, LegBeyondDoubleRangeShowsLegLengthOnTheCallChain) {
+  const ProgramRun run = runOnFiles(TOURCHECK_PATH, "2\n-1e308 0\n1e308 0\n", "0\n1 2 1\n");
+  EXPECT_TRUE(matchesWithAddresses(runtimeErrorReport(205, 2), run.output)) << run.output;
+  EXPECT_EQ(run.exitCode, 205);
+}
+
 TEST(TourcheckFiles, MissingFilesEndWithTheirOpenError) {
   const std::string folder = makeTemporaryFolder();
   const std::string missing = folder + "/missing.txt";

@@ -9,7 +9,11 @@ double legLength(std::int16_t a, std::int16_t b) {
   using namespace checkrt;
   const Extended dx = sub(cityX[a], cityX[b]);
   const Extended dy = sub(cityY[a], cityY[b]);
-  return narrow(squareRoot(add(mul(dx, dx), mul(dy, dy))));
+  const double leg = narrow(squareRoot(add(mul(dx, dx), mul(dy, dy))));
+  // Handing the leg back is a real step of its own: a leg too large for a
+  // double ends the run here, with legLength on the report's call chain.
+  realStep();
+  return leg;
 }
 
 }  // namespace tourcheck
