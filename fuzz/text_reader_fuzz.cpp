@@ -1,5 +1,7 @@
 // The reader's operations in a sequence the input chooses, over a file whose
 // bytes, and the sizes of the reads that deliver them, also come from the input.
+// Besides the reader's own invariants, the same operations are run again with
+// other block ends: the results must not depend on where blocks end.
 //
 // Input: [kind] [n] [n operation bytes] [k] [k read bytes] [file bytes...]
 //   kind bit 0: the file is a character device (one read per refill) or a
@@ -34,6 +36,7 @@ struct ServedFile {
   std::size_t size = 0;
   std::size_t offset = 0;  // bytes delivered since the last open
   std::size_t calls = 0;
+  bool byteByByte = false;
 };
 ServedFile served;
 
@@ -41,7 +44,7 @@ constexpr std::uint8_t firstFailingRead = 0xF0;
 
 platform::TransferResult serveSome(platform::Handle, char* bytes, std::size_t size) {
   ++served.calls;
-  std::size_t limit = size;
+  std::size_t limit = served.byteByByte ? 1 : size;
   if (served.nextRead < served.readCount) {
     const std::uint8_t read = served.readBytes[served.nextRead++];
     if (read >= firstFailingRead) return {0, read};
@@ -133,7 +136,18 @@ void checkClosed(const TextReader& reader, Operation operation, long double resu
   FUZZ_CHECK(!reader.isOpen);
 }
 
-void runOperation(TextReader& reader, std::uint8_t code, const ShortText& path, bool realsAllowed) {
+// What an operation gave: its result's bits and the IoStatus right after it.
+struct Outcome {
+  unsigned char result[10];
+  std::uint16_t status;
+
+  bool operator==(const Outcome& other) const {
+    return std::memcmp(result, other.result, sizeof result) == 0 && status == other.status;
+  }
+};
+
+Outcome runOperation(TextReader& reader, std::uint8_t code, const ShortText& path,
+                     bool realsAllowed) {
   Operation operation = static_cast<Operation>(code & 7u);
   if (operation == Operation::real && !realsAllowed) operation = Operation::integer;
   const bool leavePending = (code & 8u) != 0;
@@ -148,7 +162,11 @@ void runOperation(TextReader& reader, std::uint8_t code, const ShortText& path, 
   } else if (operation == Operation::reopen && before.status != 0) {
     checkSkipped(before, reader, operation, result);
   }
+  Outcome outcome{};
+  std::memcpy(outcome.result, &result, sizeof outcome.result);
+  outcome.status = IoStatus;
   if (!leavePending) takeIoStatus();
+  return outcome;
 }
 
 struct Script {
@@ -185,6 +203,56 @@ ShortText pathFor(bool characterDevice) {
   return makeShortText(characterDevice ? "/dev/null" : "/proc/self/exe");
 }
 
+constexpr std::size_t longestScript = 255;
+
+struct Outcomes {
+  std::size_t count = 0;
+  Outcome items[longestScript];
+};
+
+// How the file's bytes arrive: as the script's reads say, as whole blocks of
+// 256 from a regular file, or one byte per read from a character device,
+// which puts a block end after every byte.
+enum class Delivery { scripted, wholeBlocks, byteByByte };
+
+// One pass of the script over the file.
+Outcomes runScript(const Script& script, Delivery delivery) {
+  served = ServedFile{};
+  if (delivery == Delivery::scripted) {
+    served.readBytes = reinterpret_cast<const std::uint8_t*>(script.reads.data());
+    served.readCount = script.reads.size();
+  }
+  served.byteByByte = delivery == Delivery::byteByByte;
+  served.data = reinterpret_cast<const std::uint8_t*>(script.file.data());
+  served.size = script.file.size();
+
+  const bool characterDevice =
+      delivery == Delivery::scripted ? script.characterDevice : served.byteByByte;
+  const ShortText path = pathFor(characterDevice);
+  const bool realsAllowed = !holdsLongExponent(script.file);
+  TextReader reader;
+  IoStatus = 0;
+  open(reader, path);
+  FUZZ_CHECK(takeIoStatus() == 0 && reader.isOpen);
+  Outcomes outcomes;
+  for (const char code : script.operations)
+    outcomes.items[outcomes.count++] =
+        runOperation(reader, static_cast<std::uint8_t>(code), path, realsAllowed);
+
+  // Never leak the handle into the next run.
+  takeIoStatus();
+  if (reader.isOpen) close(reader);
+  FUZZ_CHECK(takeIoStatus() == 0 && !reader.isOpen);
+  return outcomes;
+}
+
+bool anyReadFails(std::string_view reads) {
+  for (const char read : reads) {
+    if (static_cast<std::uint8_t>(read) >= firstFailingRead) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -195,27 +263,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)initialised;
 
   const Script script = scriptOf(data, size);
-  served = ServedFile{};
-  served.readBytes = reinterpret_cast<const std::uint8_t*>(script.reads.data());
-  served.readCount = script.reads.size();
-  served.data = reinterpret_cast<const std::uint8_t*>(script.file.data());
-  served.size = script.file.size();
-
   const auto realRead = platform::systemCalls.readSome;
   platform::systemCalls.readSome = serveSome;
-  const ShortText path = pathFor(script.characterDevice);
-  const bool realsAllowed = !holdsLongExponent(script.file);
-  TextReader reader;
-  IoStatus = 0;
-  open(reader, path);
-  FUZZ_CHECK(takeIoStatus() == 0 && reader.isOpen);
-  for (const char code : script.operations)
-    runOperation(reader, static_cast<std::uint8_t>(code), path, realsAllowed);
-
-  // Never leak the handle into the next run.
-  takeIoStatus();
-  if (reader.isOpen) close(reader);
-  FUZZ_CHECK(takeIoStatus() == 0 && !reader.isOpen);
+  const Outcomes scripted = runScript(script, Delivery::scripted);
+  // Where blocks happen to end must never show: with no failing read, the same
+  // operations give the same results and codes with other block ends. Short
+  // reads from a device are held against whole blocks, whole blocks from a
+  // file against a block end after every byte.
+  if (!anyReadFails(script.reads)) {
+    const Outcomes other =
+        runScript(script, script.characterDevice ? Delivery::wholeBlocks : Delivery::byteByByte);
+    FUZZ_CHECK(other.count == scripted.count);
+    for (std::size_t i = 0; i < scripted.count; ++i)
+      FUZZ_CHECK(other.items[i] == scripted.items[i]);
+  }
   platform::systemCalls.readSome = realRead;
   return 0;
 }
