@@ -91,6 +91,12 @@ platform::TransferResult scriptedRead(platform::Handle handle, char* bytes, std:
   return realCalls.readSome(handle, bytes, std::min(size, limit));
 }
 
+struct ScriptCase {
+  const char* name;
+  std::string bytes;
+  std::vector<Step> steps;
+};
+
 class TextReaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -129,14 +135,19 @@ class TextReaderTest : public ::testing::Test {
     ASSERT_TRUE(reader.isOpen);
   }
 
+  // Each case on a fresh file: its steps in order, each with its status.
+  template <std::size_t N>
+  void runCases(const ScriptCase (&cases)[N]) {
+    for (const ScriptCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      openOn(c.bytes);
+      runSteps(reader, c.steps);
+      close(reader);
+    }
+  }
+
   std::string folder;
   TextReader reader;
-};
-
-struct ScriptCase {
-  const char* name;
-  std::string bytes;
-  std::vector<Step> steps;
 };
 
 const ScriptCase tokenCases[] = {
@@ -196,21 +207,11 @@ const ScriptCase lineCases[] = {
 };
 
 TEST_F(TextReaderTest, TokensAndNumbers) {
-  for (const ScriptCase& c : tokenCases) {
-    SCOPED_TRACE(c.name);
-    openOn(c.bytes);
-    runSteps(reader, c.steps);
-    close(reader);
-  }
+  runCases(tokenCases);
 }
 
 TEST_F(TextReaderTest, LineEndsAndFileEnd) {
-  for (const ScriptCase& c : lineCases) {
-    SCOPED_TRACE(c.name);
-    openOn(c.bytes);
-    runSteps(reader, c.steps);
-    close(reader);
-  }
+  runCases(lineCases);
 }
 
 TEST_F(TextReaderTest, PendingStatusSkipsEverythingAndConsumesNothing) {
