@@ -17,6 +17,10 @@ struct UsageCase {
   int exitCode;
 };
 
+void PrintTo(const UsageCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class UsageTest : public ::testing::TestWithParam<UsageCase> {};
 
 TEST_P(UsageTest, WrongArgumentCountWritesTheUsageLine) {

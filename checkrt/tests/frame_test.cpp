@@ -22,6 +22,10 @@ struct TrapCase {
   int traceLines;  // the fault routine's return into the main routine, the main routine's
 };
 
+void PrintTo(const TrapCase& c, std::ostream* out) {
+  *out << c.mode;
+}
+
 class TrapTest : public ::testing::TestWithParam<TrapCase> {};
 
 TEST_P(TrapTest, EndsWithItsNumberAndReport) {
@@ -129,6 +133,10 @@ ProgramOptions fullDevice() {
   ProgramOptions options;
   options.outputPath = "/dev/full";
   return options;
+}
+
+void PrintTo(const BrokenOutputCase& c, std::ostream* out) {
+  *out << c.name;
 }
 
 class BrokenOutputTest : public ::testing::TestWithParam<BrokenOutputCase> {};
