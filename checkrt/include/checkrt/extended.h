@@ -30,6 +30,35 @@ extern bool realOverflowPending;
   if (realOverflowPending) raisePendingRealOverflow();
 }
 
+// Exact conversions into the format: every 32-bit integer and every double
+// has an extended value of its own.
+[[gnu::always_inline]] constexpr Extended extendedFromInteger(std::int32_t n) {
+  return static_cast<Extended>(n);
+}
+[[gnu::always_inline]] inline Extended widen(double d) {
+  return static_cast<Extended>(d);
+}
+
+// Comparisons are real steps too: the unit would raise a held exception there.
+[[gnu::always_inline]] inline bool isLess(Extended a, Extended b) {
+  realStep();
+  return a < b;
+}
+[[gnu::always_inline]] inline bool isLessOrEqual(Extended a, Extended b) {
+  realStep();
+  return a <= b;
+}
+[[gnu::always_inline]] inline bool isGreater(Extended a, Extended b) {
+  return isLess(b, a);
+}
+[[gnu::always_inline]] inline bool isGreaterOrEqual(Extended a, Extended b) {
+  return isLessOrEqual(b, a);
+}
+[[gnu::always_inline]] inline bool isEqual(Extended a, Extended b) {
+  realStep();
+  return a == b;
+}
+
 [[gnu::always_inline]] inline Extended add(Extended a, Extended b) {
   realStep();
   asm volatile("faddp\n\tfwait" : "+t"(a) : "u"(b) : "st(1)");
