@@ -16,6 +16,7 @@
 #include "checkrt/real_text.h"
 #include "exponent_guard.h"
 #include "fuzz_check.h"
+#include "fuzz_target.h"
 
 namespace {
 

@@ -384,11 +384,11 @@ std::string modelText(double x) {
 
   std::vector<int> row{0};
   int p = 16, e = 0;
-  auto addOne = [&](std::size_t k) {
-    ++row[k];
-    while (k > 0 && row[k] == 10) {
-      row[k] = 0;
-      ++row[--k];
+  auto addOne = [&](std::size_t at) {
+    ++row[at];
+    while (at > 0 && row[at] == 10) {
+      row[at] = 0;
+      ++row[--at];
     }
   };
   auto push = [&](long digit) {
