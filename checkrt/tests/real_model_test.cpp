@@ -257,9 +257,9 @@ void expectReadingMatchesModel(const TokenShape& shape, std::mt19937_64& random)
       << token << "\n got " << describe(fromExtended(value)) << "\n model " << describe(expected);
   const Narrowed narrowed = modelNarrow(expected);
   const double stored = checkrt::narrow(value);
-  ASSERT_EQ(checkrt::realOverflowPending, narrowed.overflow) << token;
+  ASSERT_EQ(checkrt::realOverflowHeld(), narrowed.overflow) << token;
   if (narrowed.overflow) {
-    checkrt::realOverflowPending = false;
+    checkrt::clearRealOverflow();
   } else {
     ASSERT_EQ(std::bit_cast<std::uint64_t>(stored), std::bit_cast<std::uint64_t>(narrowed.value))
         << token << " model " << describe(expected);

@@ -19,15 +19,23 @@ static_assert(std::numeric_limits<Extended>::digits == 64,
 static_assert(std::numeric_limits<double>::digits == 53 && std::numeric_limits<double>::is_iec559,
               "double must be the IEEE 754 binary64 format");
 
-// Set when a value too large for a double was stored; raised as run-time
-// error 205 by the next real arithmetic step (see realStep).
-extern bool realOverflowPending;
+// Held when a value too large for a double was stored; raised as run-time
+// error 205 by the next real arithmetic step (see realStep). The flag is
+// run-wide state; these are the only ways to it.
+namespace run_state_view {
+extern const bool& realOverflowHeld;
+}
+[[gnu::always_inline]] inline bool realOverflowHeld() {
+  return run_state_view::realOverflowHeld;
+}
+void holdRealOverflow();
+void clearRealOverflow();
 
 // Marks the start of a real arithmetic step: a held overflow ends the program
 // here with run-time error 205, located right after this call in the caller.
 [[gnu::noinline]] void raisePendingRealOverflow();
 [[gnu::always_inline]] inline void realStep() {
-  if (realOverflowPending) raisePendingRealOverflow();
+  if (realOverflowHeld()) raisePendingRealOverflow();
 }
 
 // Exact conversions into the format: every 32-bit integer and every double
