@@ -28,7 +28,7 @@ TEST(CorpusReplay, EveryFileRunsThroughTheTarget) {
     SCOPED_TRACE(entry.path().filename().string());
     const std::vector<std::uint8_t> bytes = contentsOf(entry.path());
     // A failed invariant aborts the whole run, naming the file above.
-    std::fprintf(stderr, "replaying %s\n", entry.path().filename().c_str());
+    std::fprintf(stderr, "replaying %s\n", entry.path().filename().string().c_str());
     EXPECT_EQ(LLVMFuzzerTestOneInput(bytes.data(), bytes.size()), 0);
     ++replayed;
   }

@@ -28,7 +28,7 @@ TEST_P(UsageTest, WrongArgumentCountWritesTheUsageLine) {
   for (const auto& arguments : {std::vector<std::string>{}, std::vector<std::string>{"a"},
                                 std::vector<std::string>{"a", "b", "c"}}) {
     const ProgramRun run = runProgram(c.program, arguments);
-    EXPECT_EQ(run.output, usageLine(c.program));
+    EXPECT_EQ(run.output, usageLine(reportedProgramPath(c.program)));
     EXPECT_EQ(run.exitCode, c.exitCode);
   }
 }

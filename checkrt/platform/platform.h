@@ -7,7 +7,8 @@
 
 namespace checkrt::platform {
 
-using Handle = int;
+// A file descriptor or a Win32 handle; -1 is neither.
+using Handle = std::intptr_t;
 inline constexpr Handle noHandle = -1;
 
 // status is 0 on success, else the IoStatus code of the OS reason.
@@ -35,6 +36,10 @@ Handle standardHandle(int index);  // 0 input, 1 output, 2 error
 OpenResult openForReading(const char* path);
 void closeHandle(Handle handle);
 bool isCharacterDevice(Handle handle);
+
+// The command-line text where the platform hands the program one; null where
+// the arguments arrive split.
+const char* commandLineText();
 
 // The path of the running executable as the kernel records it; 0 when it
 // cannot be read. Writes at most capacity bytes; returns the full length.

@@ -1,6 +1,9 @@
 #include "checkrt/frame.h"
 
+#include <cstdlib>
+
 #include "checkrt/io_status.h"
+#include "command_line.h"
 #include "error_report.h"
 #include "run_state.h"
 
@@ -18,6 +21,23 @@ void buildProgramPath(int argc, char** argv) {
   } else if (argc > 0 && argv[0] != nullptr) {
     runState.programPath = makeShortText(argv[0]);
   }
+}
+
+constexpr std::uint16_t errorNoMemory = 203;
+
+// Where the platform hands over one command-line text, the argument list is
+// split from it, in one block that lives as long as the process.
+void splitPlatformCommandLine(int& argc, char**& argv) {
+  const char* text = platform::commandLineText();
+  if (text == nullptr) return;
+  const CommandLineSize size = splitCommandLine(text, nullptr, nullptr);
+  const std::size_t entryBytes = (size.count + 1) * sizeof(char*);
+  void* block = std::malloc(entryBytes + size.bytes);
+  if (block == nullptr) RunError(errorNoMemory);
+  argv = static_cast<char**>(block);
+  splitCommandLine(text, argv, static_cast<char*>(block) + entryBytes);
+  argv[size.count] = nullptr;
+  argc = static_cast<int>(size.count);
 }
 
 void trapContinuation(std::uint16_t number, const void* location, void* const* frame,
@@ -43,6 +63,7 @@ void initialiseRunState(int argc, char** argv) {
 void runProgram(MainRoutine mainRoutine, int argc, char** argv) {
   platform::installTrapHandler(trapContinuation);
   platform::resetFloatingPoint();
+  splitPlatformCommandLine(argc, argv);
   initialiseRunState(argc, argv);
   runState.stackTop = __builtin_frame_address(0);
   platform::checkrtEnterWithEmptyFrameLink(mainRoutine);

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -12,9 +13,52 @@
 
 extern char** environ;
 
-ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
+namespace {
+
+std::string environmentText(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? std::string() : value;
+}
+
+// The launcher's words, split at blanks; none when the programs run natively.
+std::vector<std::string> launcherWords() {
+  std::vector<std::string> words;
+  const std::string launcher = environmentText("CHECKERS_LAUNCHER");
+  std::size_t at = 0;
+  while (at < launcher.size()) {
+    const std::size_t end = std::min(launcher.find(' ', at), launcher.size());
+    if (end > at) words.push_back(launcher.substr(at, end - at));
+    at = end + 1;
+  }
+  return words;
+}
+
+}  // namespace
+
+std::string programUnderTest(const std::string& program) {
+  const std::string folder = environmentText("CHECKERS_PROGRAM_DIR");
+  const std::string ownFolder = CHECKERS_TEST_BUILD_DIR;
+  if (folder.empty() || program.compare(0, ownFolder.size(), ownFolder) != 0) return program;
+  return folder + program.substr(ownFolder.size()) + environmentText("CHECKERS_PROGRAM_SUFFIX");
+}
+
+std::string reportedProgramPath(const std::string& program) {
+  const std::string drive = environmentText("CHECKERS_PROGRAM_DRIVE");
+  std::string path = programUnderTest(program);
+  if (drive.empty()) return path;
+  for (char& byte : path) {
+    if (byte == '/') byte = '\\';
+  }
+  return drive + path;
+}
+
+ProgramRun runProgram(const std::string& typedProgram, const std::vector<std::string>& arguments,
                       const ProgramOptions& options) {
+  const std::string program = programUnderTest(typedProgram);
+  const std::vector<std::string> launcher = launcherWords();
+  const std::string& started = launcher.empty() ? program : launcher.front();
   std::vector<char*> argv;
+  for (const std::string& word : launcher) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
@@ -46,7 +90,7 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
     if (pipeEnds[0] >= 0) posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
   }
   pid_t child = 0;
-  if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) != 0)
+  if (posix_spawn(&child, started.c_str(), &actions, nullptr, argv.data(), environ) != 0)
     std::abort();
   posix_spawn_file_actions_destroy(&actions);
 

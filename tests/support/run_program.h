@@ -23,6 +23,15 @@ struct ProgramOptions {
   bool brokenPipe = false;
 };
 
+// A program is started as built, or, when CHECKERS_PROGRAM_DIR names another
+// build of this tree (for another platform), as the same program of that build
+// with CHECKERS_PROGRAM_SUFFIX appended, through the launcher command
+// CHECKERS_LAUNCHER (words separated by blanks, such as an emulator).
+std::string programUnderTest(const std::string& program);
+// The program's own path as it reports it: on a platform with drive letters
+// (CHECKERS_PROGRAM_DRIVE) the drive and the path with backslashes.
+std::string reportedProgramPath(const std::string& program);
+
 ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const ProgramOptions& options = {});
 

@@ -19,7 +19,7 @@ using RefillOperation = void (*)(TextReader&);
 struct TextReader {
   ShortText path;
   bool isOpen = false;
-  int handle = -1;
+  std::intptr_t handle = -1;  // the platform's handle
   // Chosen at open: one read per refill on a character device, reads until
   // the block is full or the data ends otherwise.
   RefillOperation refill = nullptr;

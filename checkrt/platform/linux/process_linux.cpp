@@ -30,6 +30,11 @@ Handle standardHandle(int index) {
   return ::fcntl(index, F_GETFD) == -1 ? noHandle : index;
 }
 
+// The kernel hands over the arguments split.
+const char* commandLineText() {
+  return nullptr;
+}
+
 std::size_t executablePath(char* bytes, std::size_t capacity) {
   const ssize_t length = ::readlink("/proc/self/exe", bytes, capacity);
   return length > 0 ? static_cast<std::size_t>(length) : 0;

@@ -1,0 +1,20 @@
+// The x87 control word on 32-bit x86.
+
+#include "platform/platform.h"
+
+namespace checkrt::platform {
+
+// 0x1332: 64-bit significand, round to nearest, infinity control set;
+// invalid operation, division by zero and overflow trap, the rest are masked.
+void resetFloatingPoint() {
+  const std::uint16_t word = startupControlWord;
+  asm volatile("fninit\n\tfldcw %0" : : "m"(word));
+}
+
+std::uint16_t floatingPointControlWord() {
+  std::uint16_t word;
+  asm volatile("fnstcw %0" : "=m"(word));
+  return word;
+}
+
+}  // namespace checkrt::platform

@@ -1,0 +1,36 @@
+# A cross build runs its programs' end-to-end cases with the test drivers of a
+# native build of this tree (CHECKERS_HOST_BUILD): they start this build's
+# programs through the cross-compiling emulator, so the same cases judge both.
+set(CHECKERS_HOST_BUILD "" CACHE PATH "A native build of this tree whose drivers judge these programs")
+if(NOT CHECKERS_HOST_BUILD)
+  message(STATUS "No CHECKERS_HOST_BUILD: the end-to-end cases are not run for this build")
+  return()
+endif()
+
+list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " launcher)
+set(environment
+  "CHECKERS_LAUNCHER=${launcher}"
+  "CHECKERS_PROGRAM_DIR=${CMAKE_BINARY_DIR}"
+  "CHECKERS_PROGRAM_SUFFIX=${CMAKE_EXECUTABLE_SUFFIX}")
+if(WIN32)
+  # wine shows the Linux root as drive Z:.
+  list(APPEND environment "CHECKERS_PROGRAM_DRIVE=Z:")
+endif()
+
+set(shards 6)
+math(EXPR lastShard "${shards} - 1")
+# program_tests: every case; checkrt_tests: the suites that start programs.
+foreach(driver program_tests checkrt_tests)
+  set(filter "*")
+  if(driver STREQUAL checkrt_tests)
+    set(filter "*TrapTest*:*EndingTest*:*BrokenOutputTest*:RealTrapTest*")
+    set(path ${CHECKERS_HOST_BUILD}/checkrt/tests/checkrt_tests)
+  else()
+    set(path ${CHECKERS_HOST_BUILD}/tests/program_tests)
+  endif()
+  foreach(shard RANGE ${lastShard})
+    add_test(NAME ${driver}.shard${shard} COMMAND ${path})
+    set_tests_properties(${driver}.shard${shard} PROPERTIES ENVIRONMENT
+      "${environment};GTEST_FILTER=${filter};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
+endforeach()
