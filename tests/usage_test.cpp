@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "run_program.h"
@@ -28,7 +29,8 @@ TEST_P(UsageTest, WrongArgumentCountWritesTheUsageLine) {
   for (const auto& arguments : {std::vector<std::string>{}, std::vector<std::string>{"a"},
                                 std::vector<std::string>{"a", "b", "c"}}) {
     const ProgramRun run = runProgram(c.program, arguments);
-    EXPECT_EQ(run.output, usageLine(c.program));
+    // The program names itself by the path the system keeps, links resolved.
+    EXPECT_EQ(run.output, usageLine(std::filesystem::canonical(c.program).string()));
     EXPECT_EQ(run.exitCode, c.exitCode);
   }
 }
