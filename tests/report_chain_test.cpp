@@ -124,6 +124,6 @@ INSTANTIATE_TEST_SUITE_P(Checkers, CheckerReportChainTest,
                                        "0\n",
                                        106,
                                        {"readTask", "drillMain", startUp}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

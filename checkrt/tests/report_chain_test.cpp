@@ -57,6 +57,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ChainCase{"illegal", 217, {"illegalInstruction", "faultMain", startUp}},
                       ChainCase{"stack", 202, overflowingRecursion()},
                       ChainCase{"runerror", 201, {"faultMain", startUp}}),
-    [](const auto& info) { return std::string(info.param.mode); });
+    [](const auto& testInfo) { return std::string(testInfo.param.mode); });
 
 }  // namespace
