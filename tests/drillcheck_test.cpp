@@ -135,6 +135,11 @@ const GoldenCase goldenCases[] = {
     {"TaskWordForBlock", "2 10\nfive\n3\n1 1\n", "0\n", taskReport(106), 106},
     {"TaskEndsEarly", "2 10\n4\n", "0\n", taskReport(106), 106},
     {"TaskEmpty", "", "0\n", taskReport(106), 106},
+    // A number asked for where only separators remain reads 0 without an
+    // error and the reading goes on; the next number finds no byte: 106.
+    {"TaskRestSeparatorsReadAsZero", "1 0\n \t\r\n\n", "0\n", ok, 0},
+    {"TaskSeparatorsForLastBlockThenJointMissing", "2 10\n4\n  \n", "0\n", taskReport(106), 106},
+    {"TaskOnlySeparators", " \n\t\n", "0\n", taskReport(106), 106},
 };
 
 class DrillGoldenTest : public ::testing::TestWithParam<GoldenCase> {};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 #include <string>
 #include <string_view>
@@ -244,6 +245,26 @@ TEST(TourcheckFiles, MissingFilesEndWithTheirOpenError) {
         << run.output;
     EXPECT_EQ(run.exitCode, c.number);
   }
+}
+
+// An empty argument reads that file from standard input.
+TEST(TourcheckFiles, EmptyPathReadsStandardInput) {
+  const TemporaryFolder folder;
+  const std::string input = folder.file("input.txt");
+  const std::string answer = folder.file("answer.txt");
+  writeFileBytes(input, triangle);
+  writeFileBytes(answer, "12.5 x\n1 3 2 1\n");
+  ProgramOptions answerOnStandardInput;
+  answerOnStandardInput.inputPath = answer;
+  ProgramRun run = runProgram(TOURCHECK_PATH, {input, ""}, answerOnStandardInput);
+  EXPECT_EQ(run.output, surplusText + wrongLength(twelvePointFive, twelve));
+  EXPECT_EQ(run.exitCode, 1);
+
+  ProgramOptions inputOnStandardInput;
+  inputOnStandardInput.inputPath = input;
+  run = runProgram(TOURCHECK_PATH, {"", answer}, inputOnStandardInput);
+  EXPECT_EQ(run.output, surplusText + wrongLength(twelvePointFive, twelve));
+  EXPECT_EQ(run.exitCode, 1);
 }
 
 TEST(TourcheckFiles, EndlessAnswerOfZeroBytesIsNoNumber) {

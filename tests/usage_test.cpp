@@ -35,6 +35,23 @@ TEST_P(UsageTest, WrongArgumentCountWritesTheUsageLine) {
   }
 }
 
+// The usage line is checked output: a line that cannot be written ends the
+// run with run-time error 101 (whose report is lost with it), for drillcheck
+// too, whose usage line otherwise ends with code 0.
+TEST_P(UsageTest, UnwritableUsageLineEndsWithError101) {
+  ProgramOptions closed;
+  closed.closeOutput = true;
+  ProgramOptions brokenPipe;
+  brokenPipe.brokenPipe = true;
+  ProgramOptions full;
+  full.outputPath = "/dev/full";
+  for (const ProgramOptions& options : {closed, brokenPipe, full}) {
+    const ProgramRun run = runProgram(GetParam().program, {"a"}, options);
+    EXPECT_EQ(run.signal, 0) << options.outputPath;
+    EXPECT_EQ(run.exitCode, 101) << options.outputPath;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, UsageTest,
                          ::testing::Values(UsageCase{"drillcheck", DRILLCHECK_PATH, 0},
                                            UsageCase{"tourcheck", TOURCHECK_PATH, 1}),
