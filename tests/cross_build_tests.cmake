@@ -11,7 +11,8 @@ list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " launcher)
 set(environment
   "CHECKERS_LAUNCHER=${launcher}"
   "CHECKERS_PROGRAM_DIR=${CMAKE_BINARY_DIR}"
-  "CHECKERS_PROGRAM_SUFFIX=${CMAKE_EXECUTABLE_SUFFIX}")
+  "CHECKERS_PROGRAM_SUFFIX=${CMAKE_EXECUTABLE_SUFFIX}"
+  "CHECKERS_PROGRAM_NM=${CMAKE_NM}")
 if(WIN32)
   # wine shows the Linux root as drive Z:.
   list(APPEND environment "CHECKERS_PROGRAM_DRIVE=Z:")
@@ -23,7 +24,7 @@ math(EXPR lastShard "${shards} - 1")
 foreach(driver program_tests checkrt_tests)
   set(filter "*")
   if(driver STREQUAL checkrt_tests)
-    set(filter "*TrapTest*:*EndingTest*:*BrokenOutputTest*:RealTrapTest*")
+    set(filter "*TrapTest*:*EndingTest*:*BrokenOutputTest*:*ReportChainTest*")
     set(path ${CHECKERS_HOST_BUILD}/checkrt/tests/checkrt_tests)
   else()
     set(path ${CHECKERS_HOST_BUILD}/tests/program_tests)

@@ -6,6 +6,7 @@
 #include "command_line.h"
 #include "error_report.h"
 #include "run_state.h"
+#include "trap_table.h"
 
 namespace checkrt {
 
@@ -40,9 +41,11 @@ void splitPlatformCommandLine(int& argc, char**& argv) {
   argc = static_cast<int>(size.count);
 }
 
-void trapContinuation(std::uint16_t number, const void* location, void* const* frame,
+void trapContinuation(platform::TrapKind kind, const void* location, void* const* frame,
                       const void* stackPointer) {
-  raiseRunError(number, location, frame, stackPointer);
+  const TrapEntry entry = trapEntry(kind);
+  if (entry.resetsFloatingPoint) platform::resetFloatingPoint();
+  raiseRunError(entry.number, location, frame, stackPointer);
 }
 
 }  // namespace

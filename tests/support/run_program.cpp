@@ -2,14 +2,15 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 
 extern char** environ;
 
@@ -20,60 +21,26 @@ std::string environmentText(const char* name) {
   return value == nullptr ? std::string() : value;
 }
 
-// The launcher's words, split at blanks; none when the programs run natively.
+// A program built for another machine runs through its emulator or loader:
+// the configured one, or CHECKERS_LAUNCHER; its words are separated by blanks.
 std::vector<std::string> launcherWords() {
+  std::string launcher = environmentText("CHECKERS_LAUNCHER");
+  if (launcher.empty()) launcher = CHECKERS_TEST_LAUNCHER;
   std::vector<std::string> words;
-  const std::string launcher = environmentText("CHECKERS_LAUNCHER");
-  std::size_t at = 0;
-  while (at < launcher.size()) {
-    const std::size_t end = std::min(launcher.find(' ', at), launcher.size());
-    if (end > at) words.push_back(launcher.substr(at, end - at));
-    at = end + 1;
+  std::string word;
+  for (const char byte : launcher + ' ') {
+    if (byte != ' ' && byte != ';') {
+      word += byte;
+    } else if (!word.empty()) {
+      words.push_back(word);
+      word.clear();
+    }
   }
   return words;
 }
 
-}  // namespace
-
-std::string programUnderTest(const std::string& program) {
-  const std::string folder = environmentText("CHECKERS_PROGRAM_DIR");
-  const std::string ownFolder = CHECKERS_TEST_BUILD_DIR;
-  if (folder.empty() || program.compare(0, ownFolder.size(), ownFolder) != 0) return program;
-  return folder + program.substr(ownFolder.size()) + environmentText("CHECKERS_PROGRAM_SUFFIX");
-}
-
-std::string reportedProgramPath(const std::string& program) {
-  const std::string drive = environmentText("CHECKERS_PROGRAM_DRIVE");
-  std::string path = programUnderTest(program);
-  if (drive.empty()) return path;
-  for (char& byte : path) {
-    if (byte == '/') byte = '\\';
-  }
-  return drive + path;
-}
-
-ProgramRun runProgram(const std::string& typedProgram, const std::vector<std::string>& arguments,
-                      const ProgramOptions& options) {
-  const std::string program = programUnderTest(typedProgram);
-  const std::vector<std::string> launcher = launcherWords();
-  const std::string& started = launcher.empty() ? program : launcher.front();
-  std::vector<char*> argv;
-  for (const std::string& word : launcher) argv.push_back(const_cast<char*>(word.c_str()));
-  argv.push_back(const_cast<char*>(program.c_str()));
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-
-  int pipeEnds[2] = {-1, -1};
-  const bool usePipe = options.outputPath.empty() && !options.closeOutput;
-  if (usePipe && pipe(pipeEnds) != 0) std::abort();
-  const bool capture = usePipe && !options.brokenPipe;
-  if (options.brokenPipe) {
-    close(pipeEnds[0]);
-    pipeEnds[0] = -1;
-  }
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
+void addStandardFiles(posix_spawn_file_actions_t& actions, const ProgramOptions& options,
+                      const int pipeEnds[2]) {
   const std::string input = options.inputPath.empty() ? "/dev/null" : options.inputPath;
   if (options.closeInput) {
     posix_spawn_file_actions_addclose(&actions, 0);
@@ -89,54 +56,124 @@ ProgramRun runProgram(const std::string& typedProgram, const std::vector<std::st
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
     if (pipeEnds[0] >= 0) posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
   }
-  pid_t child = 0;
-  if (posix_spawn(&child, started.c_str(), &actions, nullptr, argv.data(), environ) != 0)
-    std::abort();
-  posix_spawn_file_actions_destroy(&actions);
+}
 
-  ProgramRun run;
+// The child inherits the limit; the test process keeps its own.
+pid_t spawnWithLimit(const std::vector<char*>& argv, const posix_spawn_file_actions_t& actions,
+                     long long fileSizeLimit) {
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  if (fileSizeLimit >= 0) {
+    rlimit limited = saved;
+    limited.rlim_cur = static_cast<rlim_t>(fileSizeLimit);
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  pid_t child = -1;
+  const int failed = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  if (fileSizeLimit >= 0) setrlimit(RLIMIT_FSIZE, &saved);
+  if (failed != 0) throw std::runtime_error(std::string("cannot start ") + argv[0]);
+  return child;
+}
+
+}  // namespace
+
+std::string programUnderTest(const std::string& program) {
+  const std::string folder = environmentText("CHECKERS_PROGRAM_DIR");
+  const std::string ownFolder = CHECKERS_TEST_BUILD_DIR;
+  if (folder.empty() || program.compare(0, ownFolder.size(), ownFolder) != 0) return program;
+  return folder + program.substr(ownFolder.size()) + environmentText("CHECKERS_PROGRAM_SUFFIX");
+}
+
+std::string reportedProgramPath(const std::string& program) {
+  std::string path = std::filesystem::canonical(programUnderTest(program)).string();
+  const std::string drive = environmentText("CHECKERS_PROGRAM_DRIVE");
+  if (drive.empty()) return path;
+  for (char& byte : path) {
+    if (byte == '/') byte = '\\';
+  }
+  return drive + path;
+}
+
+StartedProgram startProgram(const std::string& typedProgram,
+                            const std::vector<std::string>& arguments,
+                            const ProgramOptions& options) {
+  const std::string program = programUnderTest(typedProgram);
+  const std::vector<std::string> launcher = launcherWords();
+  std::vector<char*> argv;
+  for (const std::string& word : launcher) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(const_cast<char*>(program.c_str()));
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+
+  int pipeEnds[2] = {-1, -1};
+  const bool usePipe = options.outputPath.empty() && !options.closeOutput;
+  if (usePipe && pipe(pipeEnds) != 0) throw std::runtime_error("cannot make a pipe");
+  if (options.brokenPipe) {
+    close(pipeEnds[0]);
+    pipeEnds[0] = -1;
+  }
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  addStandardFiles(actions, options, pipeEnds);
+  StartedProgram started;
+  started.pid = spawnWithLimit(argv, actions, options.fileSizeLimit);
+  posix_spawn_file_actions_destroy(&actions);
   if (usePipe) close(pipeEnds[1]);
-  if (capture) {
+  started.outputPipe = pipeEnds[0];
+  return started;
+}
+
+ProgramRun finishProgram(const StartedProgram& started) {
+  ProgramRun run;
+  if (started.outputPipe >= 0) {
     char block[4096];
     for (;;) {
-      const ssize_t count = read(pipeEnds[0], block, sizeof block);
+      const ssize_t count = read(started.outputPipe, block, sizeof block);
       if (count <= 0) break;
       run.output.append(block, static_cast<std::size_t>(count));
     }
-    close(pipeEnds[0]);
+    close(started.outputPipe);
   }
   int status = 0;
-  waitpid(child, &status, 0);
+  waitpid(started.pid, &status, 0);
   if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
   return run;
 }
 
+ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const ProgramOptions& options) {
+  return finishProgram(startProgram(program, arguments, options));
+}
+
 std::string readFileBytes(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error("cannot read the fixture " + path);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 void writeFileBytes(const std::string& path, const std::string& bytes) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file << bytes;
+  if (!file) throw std::runtime_error("cannot write " + path);
 }
 
-std::string makeTemporaryFolder() {
-  char pattern[] = "/tmp/checkers-test-XXXXXX";
-  const char* folder = mkdtemp(pattern);
-  if (folder == nullptr) std::abort();
-  return folder;
+TemporaryFolder::TemporaryFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "checkers-test-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make " + pattern);
+  path_ = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
 }
 
 ProgramRun runOnFiles(const std::string& program, const std::string& inputBytes,
                       const std::string& answerBytes) {
-  const std::string folder = makeTemporaryFolder();
-  writeFileBytes(folder + "/input", inputBytes);
-  writeFileBytes(folder + "/answer", answerBytes);
-  ProgramRun run = runProgram(program, {folder + "/input", folder + "/answer"});
-  std::remove((folder + "/input").c_str());
-  std::remove((folder + "/answer").c_str());
-  rmdir(folder.c_str());
-  return run;
+  const TemporaryFolder folder;
+  writeFileBytes(folder.file("input"), inputBytes);
+  writeFileBytes(folder.file("answer"), answerBytes);
+  return runProgram(program, {folder.file("input"), folder.file("answer")});
 }

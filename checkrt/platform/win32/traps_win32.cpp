@@ -11,34 +11,34 @@ namespace {
 
 struct ExceptionKind {
   DWORD code;
-  std::uint16_t number;
-  bool resetsFloatingPoint;
+  TrapKind kind;
 };
 
 constexpr ExceptionKind exceptionKinds[] = {
-    {EXCEPTION_INT_DIVIDE_BY_ZERO, errorDivisionByZero, false},
-    {EXCEPTION_FLT_DIVIDE_BY_ZERO, errorDivisionByZero, true},
-    {EXCEPTION_ARRAY_BOUNDS_EXCEEDED, errorRangeCheck, false},
-    {EXCEPTION_STACK_OVERFLOW, errorStackOverflow, false},
-    {EXCEPTION_FLT_OVERFLOW, errorFloatOverflow, true},
-    {EXCEPTION_FLT_UNDERFLOW, errorFloatUnderflow, true},
-    {EXCEPTION_FLT_INVALID_OPERATION, errorInvalidOperation, true},
-    {EXCEPTION_FLT_STACK_CHECK, errorInvalidOperation, true},
-    {EXCEPTION_INT_OVERFLOW, errorIntegerOverflow, false},
-    {EXCEPTION_ACCESS_VIOLATION, errorAccessViolation, false},
-    {EXCEPTION_FLT_DENORMAL_OPERAND, errorAccessViolation, true},
-    {EXCEPTION_SINGLE_STEP, errorOtherTrap, false},
-    {EXCEPTION_IN_PAGE_ERROR, errorOtherTrap, false},
-    {EXCEPTION_ILLEGAL_INSTRUCTION, errorOtherTrap, false},
-    {EXCEPTION_PRIV_INSTRUCTION, errorOtherTrap, false},
+    {EXCEPTION_INT_DIVIDE_BY_ZERO, TrapKind::integerDivideByZero},
+    {EXCEPTION_FLT_DIVIDE_BY_ZERO, TrapKind::floatDivideByZero},
+    {EXCEPTION_ARRAY_BOUNDS_EXCEEDED, TrapKind::arrayBoundsExceeded},
+    {EXCEPTION_STACK_OVERFLOW, TrapKind::stackOverflow},
+    {EXCEPTION_FLT_OVERFLOW, TrapKind::floatOverflow},
+    {EXCEPTION_FLT_UNDERFLOW, TrapKind::floatUnderflow},
+    {EXCEPTION_FLT_INVALID_OPERATION, TrapKind::floatInvalidOperation},
+    {EXCEPTION_FLT_STACK_CHECK, TrapKind::floatStackCheck},
+    {EXCEPTION_INT_OVERFLOW, TrapKind::integerOverflow},
+    {EXCEPTION_ACCESS_VIOLATION, TrapKind::accessViolation},
+    {EXCEPTION_FLT_DENORMAL_OPERAND, TrapKind::floatDenormalOperand},
+    {EXCEPTION_SINGLE_STEP, TrapKind::singleStep},
+    {EXCEPTION_IN_PAGE_ERROR, TrapKind::inPageError},
+    {EXCEPTION_ILLEGAL_INSTRUCTION, TrapKind::illegalInstruction},
+    {EXCEPTION_PRIV_INSTRUCTION, TrapKind::privilegedInstruction},
 };
 
+// The run-time library's trap table gives the number and the reset flag of
+// the kind; the continuation resets the unit on the faulting thread.
 struct TrapRecord {
   const void* location;
   void* const* frame;
   const void* stackPointer;
-  std::uint16_t number;
-  bool resetsFloatingPoint;
+  TrapKind kind;
 };
 
 constexpr int pendingLimit = 16;
@@ -60,17 +60,21 @@ const ExceptionKind* kindOf(DWORD code) {
 // Entered in place of the faulting instruction, on the continuation stack.
 [[noreturn]] void resumeAfterTrap() {
   const TrapRecord record = pending[InterlockedDecrement(&pendingCount)];
-  if (record.resetsFloatingPoint) resetFloatingPoint();
-  continuation(record.number, record.location, record.frame, record.stackPointer);
-  exitProcess(record.number);
+  continuation(record.kind, record.location, record.frame, record.stackPointer);
+  exitProcess(errorOtherTrap);  // not reached: the continuation ends the process
 }
 
 // The x87 exception flags and their summary bits: a context resumed with
-// them set would trap again at its first x87 instruction.
+// them set would trap again at its first waiting x87 instruction.
 constexpr DWORD pendingFloatingPointFlags = 0x80BF;
 
+bool isFloatingPointException(DWORD code) {
+  return code >= EXCEPTION_FLT_DENORMAL_OPERAND && code <= EXCEPTION_FLT_UNDERFLOW;
+}
+
 LONG WINAPI onException(EXCEPTION_POINTERS* pointers) {
-  const ExceptionKind* kind = kindOf(pointers->ExceptionRecord->ExceptionCode);
+  const DWORD code = pointers->ExceptionRecord->ExceptionCode;
+  const ExceptionKind* kind = kindOf(code);
   if (kind == nullptr || continuation == nullptr || pendingCount == pendingLimit) {
     return EXCEPTION_CONTINUE_SEARCH;
   }
@@ -79,7 +83,7 @@ LONG WINAPI onException(EXCEPTION_POINTERS* pointers) {
       pointers->ExceptionRecord->ExceptionAddress, reinterpret_cast<void* const*>(context.Ebp),
       reinterpret_cast<const void*>(context.Esp), kind->number, kind->resetsFloatingPoint};
   InterlockedIncrement(&pendingCount);
-  if (kind->resetsFloatingPoint) context.FloatSave.StatusWord &= ~pendingFloatingPointFlags;
+  if (isFloatingPointException(code)) context.FloatSave.StatusWord &= ~pendingFloatingPointFlags;
   // A zero return address and frame link: nothing walks past the continuation.
   auto* top = reinterpret_cast<DWORD*>(continuationStack + sizeof continuationStack) - 4;
   top[0] = 0;
