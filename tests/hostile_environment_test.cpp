@@ -24,6 +24,7 @@ const std::string drillAnswer = "1\n2\n";
 // A write beyond the limit fails like any other write: 101 where the line is
 // checked, the unchecked verdict of drillcheck ends normally; never a signal.
 TEST(FileSizeLimitTest, AWriteBeyondTheLimitIsAFailedWrite) {
+  if (programsOfAnotherBuild()) GTEST_SKIP() << "a file-size limit is Linux behaviour";
   const TemporaryFolder folder;
   writeFileBytes(folder.file("tour.in"), tourTask);
   writeFileBytes(folder.file("tour.ans"), tourAnswer);
@@ -86,6 +87,7 @@ class OpenInterruptedTest : public ::testing::TestWithParam<FifoCase> {};
 
 // A signal that the program survives must not turn into a failed open.
 TEST_P(OpenInterruptedTest, ASignalDuringOpenChangesNothing) {
+  if (programsOfAnotherBuild()) GTEST_SKIP() << "a signal during open is Linux behaviour";
   const FifoCase& c = GetParam();
   const TemporaryFolder folder;
   writeFileBytes(folder.file("task"), c.task);

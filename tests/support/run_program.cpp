@@ -84,6 +84,10 @@ std::string programUnderTest(const std::string& program) {
   return folder + program.substr(ownFolder.size()) + environmentText("CHECKERS_PROGRAM_SUFFIX");
 }
 
+bool programsOfAnotherBuild() {
+  return !environmentText("CHECKERS_PROGRAM_DIR").empty();
+}
+
 std::string reportedProgramPath(const std::string& program) {
   std::string path = std::filesystem::canonical(programUnderTest(program)).string();
   const std::string drive = environmentText("CHECKERS_PROGRAM_DRIVE");

@@ -32,6 +32,8 @@ struct ProgramOptions {
 // with CHECKERS_PROGRAM_SUFFIX appended. Either way through the launcher (an
 // emulator, say) when one is configured or CHECKERS_LAUNCHER names one.
 std::string programUnderTest(const std::string& program);
+// True when the programs under test are those of another build (another platform).
+bool programsOfAnotherBuild();
 // The program's own path as it reports it, links resolved; on a platform with
 // drive letters (CHECKERS_PROGRAM_DRIVE) the drive and the path with backslashes.
 std::string reportedProgramPath(const std::string& program);

@@ -53,6 +53,8 @@ bool parseSymbolLine(const std::string& line, Symbol& symbol) {
   }
   std::string name;
   std::getline(fields >> std::ws, name);
+  // A section's own symbol (".text" in a PE file) names no routine.
+  if (name.empty() || name[0] == '.') return false;
   symbol.start = static_cast<std::uint32_t>(std::stoull(start, nullptr, 16));
   symbol.size = size.empty() ? 0 : static_cast<std::uint32_t>(std::stoull(size, nullptr, 16));
   symbol.code = isCodeType(type[0]);

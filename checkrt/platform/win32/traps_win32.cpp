@@ -79,9 +79,9 @@ LONG WINAPI onException(EXCEPTION_POINTERS* pointers) {
     return EXCEPTION_CONTINUE_SEARCH;
   }
   CONTEXT& context = *pointers->ContextRecord;
-  pending[pendingCount] = {
-      pointers->ExceptionRecord->ExceptionAddress, reinterpret_cast<void* const*>(context.Ebp),
-      reinterpret_cast<const void*>(context.Esp), kind->number, kind->resetsFloatingPoint};
+  pending[pendingCount] = {pointers->ExceptionRecord->ExceptionAddress,
+                           reinterpret_cast<void* const*>(context.Ebp),
+                           reinterpret_cast<const void*>(context.Esp), kind->kind};
   InterlockedIncrement(&pendingCount);
   if (isFloatingPointException(code)) context.FloatSave.StatusWord &= ~pendingFloatingPointFlags;
   // A zero return address and frame link: nothing walks past the continuation.
