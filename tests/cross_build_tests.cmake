@@ -35,3 +35,9 @@ foreach(driver program_tests checkrt_tests)
       "${environment};GTEST_FILTER=${filter};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
   endforeach()
 endforeach()
+
+if(WIN32)
+  # Starts a program with an exact command-line text, for the Win32 cases of
+  # tests/win32_test.cpp, which the host's program_tests runs on this build.
+  add_executable(start_exact win32/start_exact.cpp)
+endif()

@@ -7,6 +7,7 @@
 namespace {
 
 volatile long double huge = 1e4000L;
+volatile long double zeroReal = 0;
 volatile int zero = 0;
 int* volatile nowhere = nullptr;
 
@@ -15,6 +16,14 @@ int* volatile nowhere = nullptr;
   checkrt::writeText("");
   long double x = huge;
   asm volatile("fmul %%st(0), %%st(0)\n\tfwait" : "+t"(x));
+  huge = x;
+}
+
+[[gnu::noinline]] void floatDivision() {
+  checkrt::writeText("");
+  long double x = huge;
+  long double divisor = zeroReal;
+  asm volatile("fdiv %1, %%st(0)\n\tfwait" : "+t"(x) : "u"(divisor));
   huge = x;
 }
 
@@ -48,6 +57,7 @@ int* volatile nowhere = nullptr;
   checkrt::writeText("before the fault");
   checkrt::endLine();
   if (mode.view() == "overflow") floatOverflow();
+  if (mode.view() == "floatdivision") floatDivision();
   if (mode.view() == "access") accessViolation();
   if (mode.view() == "division") integerDivision();
   if (mode.view() == "illegal") illegalInstruction();

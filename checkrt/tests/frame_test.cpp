@@ -46,6 +46,7 @@ TEST_P(TrapTest, EndsWithItsNumberAndReport) {
 INSTANTIATE_TEST_SUITE_P(Kinds, TrapTest,
                          ::testing::Values(TrapCase{"overflow", 205, 2}, TrapCase{"access", 216, 2},
                                            TrapCase{"division", 200, 2},
+                                           TrapCase{"floatdivision", 200, 2},
                                            TrapCase{"illegal", 217, 2}),
                          [](const auto& testInfo) { return std::string(testInfo.param.mode); });
 

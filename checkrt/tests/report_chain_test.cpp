@@ -52,6 +52,7 @@ std::vector<std::string> overflowingRecursion() {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ReportChainTest,
     ::testing::Values(ChainCase{"overflow", 205, {"floatOverflow", "faultMain", startUp}},
+                      ChainCase{"floatdivision", 200, {"floatDivision", "faultMain", startUp}},
                       ChainCase{"access", 216, {"accessViolation", "faultMain", startUp}},
                       ChainCase{"division", 200, {"integerDivision", "faultMain", startUp}},
                       ChainCase{"illegal", 217, {"illegalInstruction", "faultMain", startUp}},
