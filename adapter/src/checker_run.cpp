@@ -1,0 +1,140 @@
+#include "checker_run.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+extern char** environ;
+
+namespace adapter {
+
+namespace {
+
+std::string systemFailure(const char* what) {
+  return std::string(what) + ": " + std::strerror(errno);
+}
+
+bool writeAll(int fd, const unsigned char* bytes, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, bytes, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The image is put into an anonymous memory file once per process; a second
+// run (the one that tells a task fault from an answer fault) reuses it.
+int imageFile(const EmbeddedChecker& checker, std::string& failure) {
+  static int fd = -1;
+  if (fd >= 0) return fd;
+  const int created = ::memfd_create(checker.name, MFD_CLOEXEC);
+  if (created < 0) {
+    failure = systemFailure("memfd_create");
+    return -1;
+  }
+  if (!writeAll(created, checker.image, checker.size)) {
+    failure = systemFailure("writing the checker's image");
+    ::close(created);
+    return -1;
+  }
+  fd = created;
+  return fd;
+}
+
+// Between fork and exec only async-signal-safe calls.
+[[noreturn]] void startChild(int image, const char* name, const char* taskPath, int answerFd,
+                             int outputFd) {
+  ::signal(SIGPIPE, SIG_DFL);
+  if (::dup2(answerFd, 0) < 0 || ::dup2(outputFd, 1) < 0) ::_exit(127);
+  const int null = ::open("/dev/null", O_WRONLY);
+  if (null >= 0) ::dup2(null, 2);
+  char empty[] = "";
+  char* const arguments[] = {const_cast<char*>(name), const_cast<char*>(taskPath), empty, nullptr};
+  ::syscall(SYS_execveat, image, "", arguments, environ, AT_EMPTY_PATH);
+  ::_exit(127);
+}
+
+void readAll(int fd, CheckerRun& run) {
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    run.output.append(buffer, static_cast<std::size_t>(n));
+    if (run.output.size() > outputLimit) {
+      run.failure = "the checker wrote more than " + std::to_string(outputLimit) + " bytes";
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+CheckerRun runChecker(const EmbeddedChecker& checker, const std::string& taskPath, int answerFd) {
+  CheckerRun run;
+  const int image = imageFile(checker, run.failure);
+  if (image < 0) return run;
+  int output[2];
+  if (::pipe2(output, O_CLOEXEC) != 0) {
+    run.failure = systemFailure("pipe");
+    return run;
+  }
+  const pid_t child = ::fork();
+  if (child < 0) {
+    run.failure = systemFailure("fork");
+    ::close(output[0]);
+    ::close(output[1]);
+    return run;
+  }
+  if (child == 0) startChild(image, checker.name, taskPath.c_str(), answerFd, output[1]);
+  ::close(output[1]);
+  readAll(output[0], run);
+  if (!run.failure.empty()) ::kill(child, SIGKILL);
+  ::close(output[0]);
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) {
+      run.failure = systemFailure("waitpid");
+      return run;
+    }
+  }
+  if (!run.failure.empty()) return run;
+  run.started = true;
+  run.signalled = WIFSIGNALED(status);
+  run.code = run.signalled ? WTERMSIG(status) : WEXITSTATUS(status);
+  return run;
+}
+
+CheckerRun runCheckerOnAnswer(const EmbeddedChecker& checker, const std::string& taskPath,
+                              std::string_view answer) {
+  int input[2];
+  if (::pipe2(input, O_CLOEXEC) != 0) {
+    CheckerRun run;
+    run.failure = systemFailure("pipe");
+    return run;
+  }
+  // A few bytes: the pipe holds them all before the checker starts.
+  const bool written =
+      writeAll(input[1], reinterpret_cast<const unsigned char*>(answer.data()), answer.size());
+  ::close(input[1]);
+  if (!written) {
+    ::close(input[0]);
+    CheckerRun run;
+    run.failure = systemFailure("writing the answer");
+    return run;
+  }
+  CheckerRun run = runChecker(checker, taskPath, input[0]);
+  ::close(input[0]);
+  return run;
+}
+
+}  // namespace adapter
