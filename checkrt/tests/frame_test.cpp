@@ -7,6 +7,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "report_match.h"
@@ -45,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TrapTest,
                          ::testing::Values(TrapCase{"overflow", 205, 2}, TrapCase{"access", 216, 2},
                                            TrapCase{"division", 200, 2},
                                            TrapCase{"illegal", 217, 2}),
-                         [](const auto& info) { return std::string(info.param.mode); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.mode); });
 
 int countLines(const std::string& text) {
   int lines = 0;
@@ -70,11 +72,12 @@ TEST(TrapTest, TheTraceHoldsNineFramesOnACharacterDevice) {
   GTEST_SKIP() << "the sanitizer runtime takes these signals itself";
 #endif
   const int master = posix_openpt(O_RDWR | O_NOCTTY);
-  ASSERT_GE(master, 0);
-  ASSERT_EQ(grantpt(master), 0);
-  ASSERT_EQ(unlockpt(master), 0);
+  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+    GTEST_SKIP() << "no pseudo-terminal can be had here: " << std::strerror(errno);
+  }
   const std::string terminal = ptsname(master);
   const int slave = open(terminal.c_str(), O_RDWR | O_NOCTTY);
+  if (slave < 0) GTEST_SKIP() << "the pseudo-terminal cannot be opened: " << std::strerror(errno);
   termios mode;
   tcgetattr(slave, &mode);
   cfmakeraw(&mode);
@@ -152,6 +155,6 @@ INSTANTIATE_TEST_SUITE_P(Outputs, BrokenOutputTest,
                          ::testing::Values(BrokenOutputCase{"closed", closedOutput()},
                                            BrokenOutputCase{"brokenPipe", brokenPipe()},
                                            BrokenOutputCase{"fullDevice", fullDevice()}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
