@@ -3,8 +3,6 @@
 // Exit 42 accepted, 43 rejected; anything else is a judge error. The jury
 // reads judgemessage.txt, the team teammessage.txt (UTF-8, LF).
 
-#include <filesystem>
-
 #include "message_text.h"
 #include "protocols.h"
 
@@ -15,6 +13,11 @@ namespace {
 constexpr int accepted = 42;
 constexpr int rejected = 43;
 constexpr int judgeErrorCode = 1;
+
+// Callers pass the folder with or without a trailing '/'.
+std::string inFolder(const std::string& folder, const char* name) {
+  return folder.ends_with('/') ? folder + name : folder + '/' + name;
+}
 
 }  // namespace
 
@@ -27,19 +30,17 @@ int runKattis(const Adapter& adapter, int argc, char** argv) {
   // The judge's answer and the flags do not concern the checkers, which
   // compute what they need from the task input.
   const Judgement j = judgeAnswer(adapter, argv[1], 0);
-  // Joined as paths: callers pass the folder with or without a trailing '/'.
-  const std::filesystem::path feedback = argv[3];
-  bool written = writeWholeFile(feedback / "judgemessage.txt", joinLines(j.juryLines));
+  const std::string feedback = argv[3];
+  bool written = writeWholeFile(inFolder(feedback, "judgemessage.txt"), joinLines(j.juryLines));
   if (j.verdict == Verdict::judgeError) {
-    written = writeWholeFile(feedback / "judgeerror.txt", j.summary + '\n') && written;
+    written = writeWholeFile(inFolder(feedback, "judgeerror.txt"), j.summary + '\n') && written;
   } else {
-    written = writeWholeFile(feedback / "teammessage.txt", j.summary + '\n') && written;
+    written = writeWholeFile(inFolder(feedback, "teammessage.txt"), j.summary + '\n') && written;
   }
   writeStream(2, j.summary + '\n');
   if (!written) {
-    writeStream(2, printableUtf8("judge error: cannot write into the feedback folder " +
-                                 feedback.string()) +
-                       '\n');
+    writeStream(
+        2, printableUtf8("judge error: cannot write into the feedback folder " + feedback) + '\n');
     return judgeErrorCode;
   }
   switch (j.verdict) {

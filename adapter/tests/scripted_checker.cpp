@@ -18,6 +18,10 @@ int main(int argc, char** argv) {
   in.get();
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (::write(1, bytes.data(), bytes.size()) < 0) return 2;
-  if (how == "signal") ::kill(::getpid(), number);
+  if (how == "signal") {
+    // The default action, even where a sanitizer runtime handles the signal.
+    ::signal(number, SIG_DFL);
+    ::kill(::getpid(), number);
+  }
   return number;
 }
