@@ -50,15 +50,30 @@ int imageFile(const EmbeddedChecker& checker, std::string& failure) {
   return fd;
 }
 
+// The checker takes paths of at most 255 bytes. A longer task path (a deep
+// judging folder) is given as its last part, from its folder.
+constexpr std::size_t longestPath = 255;
+struct TaskPlace {
+  std::string folder;  // empty: the working folder stays
+  std::string path;
+};
+TaskPlace taskPlace(const std::string& taskPath) {
+  const std::size_t slash = taskPath.rfind('/');
+  if (taskPath.size() <= longestPath || slash == std::string::npos) return {{}, taskPath};
+  return {slash == 0 ? "/" : taskPath.substr(0, slash), taskPath.substr(slash + 1)};
+}
+
 // Between fork and exec only async-signal-safe calls.
-[[noreturn]] void startChild(int image, const char* name, const char* taskPath, int answerFd,
+[[noreturn]] void startChild(int image, const char* name, const TaskPlace& task, int answerFd,
                              int outputFd) {
   ::signal(SIGPIPE, SIG_DFL);
   if (::dup2(answerFd, 0) < 0 || ::dup2(outputFd, 1) < 0) ::_exit(127);
-  const int null = ::open("/dev/null", O_WRONLY);
+  const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
   if (null >= 0) ::dup2(null, 2);
+  if (!task.folder.empty() && ::chdir(task.folder.c_str()) != 0) ::_exit(127);
   char empty[] = "";
-  char* const arguments[] = {const_cast<char*>(name), const_cast<char*>(taskPath), empty, nullptr};
+  char* const arguments[] = {const_cast<char*>(name), const_cast<char*>(task.path.c_str()), empty,
+                             nullptr};
   ::syscall(SYS_execveat, image, "", arguments, environ, AT_EMPTY_PATH);
   ::_exit(127);
 }
@@ -83,6 +98,7 @@ CheckerRun runChecker(const EmbeddedChecker& checker, const std::string& taskPat
   CheckerRun run;
   const int image = imageFile(checker, run.failure);
   if (image < 0) return run;
+  const TaskPlace task = taskPlace(taskPath);
   int output[2];
   if (::pipe2(output, O_CLOEXEC) != 0) {
     run.failure = systemFailure("pipe");
@@ -95,7 +111,7 @@ CheckerRun runChecker(const EmbeddedChecker& checker, const std::string& taskPat
     ::close(output[1]);
     return run;
   }
-  if (child == 0) startChild(image, checker.name, taskPath.c_str(), answerFd, output[1]);
+  if (child == 0) startChild(image, checker.name, task, answerFd, output[1]);
   ::close(output[1]);
   readAll(output[0], run);
   if (!run.failure.empty()) ::kill(child, SIGKILL);

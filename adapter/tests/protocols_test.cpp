@@ -2,8 +2,7 @@
 // input, exit codes, the files and streams written and their encoding.
 
 #include <gtest/gtest.h>
-
-#include <map>
+#include <sys/stat.h>
 
 #include "fixtures.h"
 
@@ -221,3 +220,17 @@ TEST(Ejudge, TwoOrMoreArgumentsAndTheSummaryFirst) {
 }
 
 }  // namespace
+
+// Judging folders can be deep; the checker itself takes paths of 255 bytes.
+TEST(Kattis, TaskPathLongerThanTheCheckerTakes) {
+  const Workspace w(tourTask, "12\n1 2 3 1\n");
+  std::string deep = w.folder;
+  while (deep.size() < 300) {
+    deep += "/testcase-folder";
+    ASSERT_EQ(::mkdir(deep.c_str(), 0700), 0);
+  }
+  writeFile(deep + "/testdata.in", tourTask);
+  const AdapterRun run = runAdapter(adapterPath("tourcheck", "kattis"),
+                                    {deep + "/testdata.in", "/nonexistent", w.folder}, w.answer);
+  EXPECT_EQ(run.exitCode, 42) << run.err;
+}
