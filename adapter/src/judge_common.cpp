@@ -7,12 +7,35 @@
 
 namespace adapter {
 
+namespace {
+
+// Output that is no report can be any size; the jury sees its beginning.
+constexpr std::size_t evidenceLines = 100;
+constexpr std::size_t evidenceLineBytes = 400;
+
+std::string shortened(std::string line) {
+  if (line.size() <= evidenceLineBytes) return line;
+  std::size_t end = evidenceLineBytes;
+  // Cut before a UTF-8 continuation byte's sequence, never inside it.
+  while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) --end;
+  line.resize(end);
+  return line + " …";
+}
+
+}  // namespace
+
 Judgement judgeError(const std::string& reason, std::vector<std::string> evidence) {
   Judgement j;
   j.verdict = Verdict::judgeError;
   j.summary = "judge error: " + reason;
   j.juryLines.push_back(j.summary);
-  for (auto& line : evidence) j.juryLines.push_back(std::move(line));
+  for (std::size_t i = 0; i < evidence.size() && i < evidenceLines; ++i) {
+    j.juryLines.push_back(shortened(std::move(evidence[i])));
+  }
+  if (evidence.size() > evidenceLines) {
+    j.juryLines.push_back("… and " + std::to_string(evidence.size() - evidenceLines) +
+                          " more lines");
+  }
   return j;
 }
 

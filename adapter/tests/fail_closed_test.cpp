@@ -20,7 +20,21 @@ const Ending endings[] = {
     {"unknown line", "exit 0\nKorras, aga mitte päris\r\n", "not one of its reports"},
     {"no output", "exit 0\n", "not one of its reports"},
     {"bytes after the last line", "exit 1\nKorduv linn 2\r\nx", "CR LF"},
+    {"a line of 3000 bytes", "exit 0\n" + std::string(3000, 'x') + "\r\n", "not one of"},
+    {"more than a megabyte", "exit 0\n" + std::string(3 << 19, 'x'), "more than 1048576 bytes"},
 };
+
+// However much a checker writes, the jury's message stays short.
+TEST(FailClosed, OutputOfAnySizeGivesAShortMessage) {
+  std::string lines = "exit 0\n";
+  for (int i = 0; i < 800; ++i) lines += std::string(1000, 'y') + "\r\n";
+  const Workspace w(lines, "12\n1 2 3 1\n");
+  const AdapterRun run = callProtocol("scripted", "kattis", w);
+  EXPECT_EQ(run.exitCode, 1);
+  const std::string jury = readFile(w.folder + "/judgemessage.txt");
+  EXPECT_LT(jury.size(), 50000u);
+  EXPECT_NE(jury.find("… and 700 more lines"), std::string::npos);
+}
 
 TEST(FailClosed, UnnamedEndingsAreJudgeErrors) {
   for (const Ending& e : endings) {
