@@ -11,6 +11,28 @@
 
 namespace adapter {
 
+namespace {
+
+// The answer's first bytes, read again from its start; none for a pipe.
+std::optional<AnswerStart> readAnswerStart(int fd) {
+  AnswerStart start;
+  start.bytes.resize(answerStartLimit);
+  std::size_t done = 0;
+  for (;;) {
+    const ssize_t n =
+        ::pread(fd, start.bytes.data() + done, answerStartLimit - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    done += static_cast<std::size_t>(n);
+    if (n == 0 || done == answerStartLimit) break;
+  }
+  start.whole = done < answerStartLimit;
+  start.bytes.resize(done);
+  return start;
+}
+
+}  // namespace
+
 void prepareProcess() {
   for (int fd = 0; fd <= 2; ++fd) {
     if (::fcntl(fd, F_GETFD) < 0) ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
@@ -28,8 +50,11 @@ Judgement judgeAnswer(const Adapter& adapter, const std::string& taskPath, int a
   }
   const CheckerRun run = runChecker(adapter.checker, taskPath, answerFd);
   if (adapter.kind == CheckerKind::drill) return judgeDrillRun(run);
-  return judgeTourRun(
-      run, [&] { return runCheckerOnAnswer(adapter.checker, taskPath, harmlessTourAnswer); });
+  const TourReruns reruns{[&](const std::string& answer) {
+                            return runCheckerOnAnswer(adapter.checker, taskPath, answer);
+                          },
+                          [&] { return readAnswerStart(answerFd); }};
+  return judgeTourRun(run, &reruns);
 }
 
 Judgement judgeAnswerFile(const Adapter& adapter, const std::string& taskPath,

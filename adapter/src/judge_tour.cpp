@@ -1,7 +1,7 @@
 // The tour checker: exit 0 after "Korras" accepts, exit 1 after a rejection
 // rejects; warnings may precede either. A run-time error is the answer's fault
-// only for the numbers an answer can cause, and only when the same task with a
-// harmless answer runs without one.
+// only for the numbers an answer can cause, and only when a second run on the
+// same task with another answer (see second_answer.h) ends without one.
 
 #include <algorithm>
 
@@ -64,7 +64,7 @@ Judgement judgeVerdict(const CheckerRun& run, const std::vector<std::string>& li
 }
 
 Judgement judgeRunError(const CheckerRun& run, const std::vector<std::string>& lines,
-                        const RunErrorReport& report, const HarmlessRerun& rerun) {
+                        const RunErrorReport& report, const TourReruns& reruns) {
   if (report.number != run.code || !onlyWarnings(lines, report.firstLine)) {
     return unknownOutput(run, lines);
   }
@@ -78,17 +78,19 @@ Judgement judgeRunError(const CheckerRun& run, const std::vector<std::string>& l
                           "): the task input or the environment is at fault",
                       std::move(jury));
   }
-  const CheckerRun second = rerun();
+  const SecondAnswer answer = secondAnswer(report.number, reruns.answerStart());
+  const char* const kind =
+      answer.keepsRoute ? "the answer's route and the length 0" : "a harmless answer";
+  const CheckerRun second = reruns.runOn(answer.bytes);
   const Judgement secondJudgement = judgeTourRun(second, nullptr);
   if (secondJudgement.verdict == Verdict::judgeError) {
-    jury.push_back("A second run on the same task with a harmless answer failed too:");
+    jury.push_back(std::string("A second run on the same task with ") + kind + " failed too:");
     for (const auto& line : secondJudgement.juryLines) jury.push_back(line);
-    return judgeError("run-time error " + std::to_string(report.number) +
-                          " on a task that fails with any answer: the task input or the "
-                          "environment is at fault",
+    return judgeError("run-time error " + std::to_string(report.number) + " again with " + kind +
+                          ": the task input or the environment is at fault",
                       std::move(jury));
   }
-  jury.push_back("A second run on the same task with a harmless answer ended normally (" +
+  jury.push_back(std::string("A second run on the same task with ") + kind + " ended normally (" +
                  endingText(second) + "), so the answer caused this error.");
   Judgement j;
   j.verdict = Verdict::presentationError;
@@ -100,17 +102,17 @@ Judgement judgeRunError(const CheckerRun& run, const std::vector<std::string>& l
 
 }  // namespace
 
-Judgement judgeTourRun(const CheckerRun& run, const HarmlessRerun& rerun) {
+Judgement judgeTourRun(const CheckerRun& run, const TourReruns* reruns) {
   if (auto unreadable = unreadableRun(run)) return *unreadable;
   const std::vector<std::string> lines = *splitReportLines(run.output);
   const auto report = findRunErrorReport(lines);
   if (!report) return judgeVerdict(run, lines);
   // Without a rerun (the second run itself) a run-time error stays unexplained.
-  if (!rerun) {
+  if (reruns == nullptr) {
     std::vector<std::string> jury = glossedLines(tourLines(), lines);
     return judgeError("run-time error " + std::to_string(report->number), std::move(jury));
   }
-  return judgeRunError(run, lines, *report, rerun);
+  return judgeRunError(run, lines, *report, *reruns);
 }
 
 }  // namespace adapter

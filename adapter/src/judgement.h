@@ -2,10 +2,12 @@
 // What the adapter makes of a checker's run, before any protocol sees it.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "checker_run.h"
+#include "second_answer.h"
 
 namespace adapter {
 
@@ -23,16 +25,17 @@ struct Judgement {
 
 enum class CheckerKind { tour, drill };
 
-// Runs the checker again on the same task with an answer that cannot cause a
-// run-time error; called only when the first run ended with one an answer can
-// cause.
-using HarmlessRerun = std::function<CheckerRun()>;
+// The second run, made only when the first ended with a run-time error an
+// answer can cause: the checker on the same task with another answer.
+struct TourReruns {
+  std::function<CheckerRun(const std::string& answer)> runOn;
+  // The first bytes of the contestant's answer, read again; none when the
+  // answer cannot be read twice (a pipe).
+  std::function<std::optional<AnswerStart>()> answerStart;
+};
 
-// An answer on which the tour checker rejects every task it can read (route
-// line ends early, or a city or start is refused) and reads a real first.
-inline constexpr char harmlessTourAnswer[] = "0\n1\n";
-
-Judgement judgeTourRun(const CheckerRun& run, const HarmlessRerun& rerun);
+// null: no second run (the second run itself is judged this way).
+Judgement judgeTourRun(const CheckerRun& run, const TourReruns* reruns);
 Judgement judgeDrillRun(const CheckerRun& run);
 
 }  // namespace adapter

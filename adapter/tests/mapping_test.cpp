@@ -5,6 +5,7 @@
 #include "checkrt/cp850.h"
 #include "judgement.h"
 #include "report_lines.h"
+#include "second_answer.h"
 
 namespace {
 
@@ -53,10 +54,12 @@ class TourMapping : public testing::TestWithParam<Case> {};
 TEST_P(TourMapping, VerdictAndSummary) {
   const Case& c = GetParam();
   int reruns = 0;
-  const auto j = adapter::judgeTourRun(c.run, [&] {
-    ++reruns;
-    return exited(1, line("Enneaegne rea lõpp"_cp850));
-  });
+  const adapter::TourReruns second{[&](const std::string&) {
+                                     ++reruns;
+                                     return exited(1, line("Enneaegne rea lõpp"_cp850));
+                                   },
+                                   [] { return std::optional<adapter::AnswerStart>(); }};
+  const auto j = adapter::judgeTourRun(c.run, &second);
   EXPECT_EQ(j.verdict, c.verdict);
   EXPECT_NE(j.summary.find(c.summary), std::string::npos) << j.summary;
   EXPECT_EQ(reruns, 0) << "only an answer's run-time error runs the checker again";
@@ -155,10 +158,12 @@ TEST(TourMapping, AnswerFaultAgainstTaskFault) {
   };
   for (const auto& c : cases) {
     int reruns = 0;
-    const auto j = adapter::judgeTourRun(exited(c.firstCode, c.first), [&] {
-      ++reruns;
-      return c.second;
-    });
+    const adapter::TourReruns second{[&](const std::string&) {
+                                       ++reruns;
+                                       return c.second;
+                                     },
+                                     [] { return std::optional<adapter::AnswerStart>(); }};
+    const auto j = adapter::judgeTourRun(exited(c.firstCode, c.first), &second);
     EXPECT_EQ(reruns, 1);
     EXPECT_EQ(j.verdict, c.verdict) << c.first << " then " << c.second.output;
     // The report reaches the jury, never the summary shown to the team.
@@ -167,6 +172,36 @@ TEST(TourMapping, AnswerFaultAgainstTaskFault) {
     for (const auto& l : j.juryLines) reportShown |= l.starts_with("Runtime error ");
     EXPECT_TRUE(reportShown);
   }
+}
+
+// The second run's answer: the harmless one, or for a real beyond the range
+// of a double the contestant's route with the length 0.
+TEST(SecondAnswer, RouteLineAsTheReaderFindsIt) {
+  struct RouteCase {
+    std::string bytes;
+    bool whole;
+    std::optional<std::string> route;
+  };
+  const RouteCase cases[] = {
+      {"12\n1 2 3 1\n", true, "1 2 3 1"},
+      {"\n\n \t1e999 x\r\n1 2 1\r\nmore\n", true, "1 2 1"},
+      {"1e999\r1 2 1", true, "1 2 1"},
+      {"1e999\n", true, ""},
+      {"1e999", true, ""},
+      {"1e999\n1 2", false, std::nullopt},
+      {"1e999\r", false, std::nullopt},
+      {"1e999\r", true, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(adapter::routeLine({c.bytes, c.whole}), c.route) << c.bytes;
+  }
+  const adapter::AnswerStart start{"1e999\n1 2 3 1\n", true};
+  EXPECT_EQ(adapter::secondAnswer(205, start).bytes, "0\n1 2 3 1\n");
+  EXPECT_TRUE(adapter::secondAnswer(205, start).keepsRoute);
+  EXPECT_EQ(adapter::secondAnswer(106, start).bytes, adapter::harmlessTourAnswer);
+  EXPECT_EQ(adapter::secondAnswer(205, std::nullopt).bytes, adapter::harmlessTourAnswer);
+  EXPECT_EQ(adapter::secondAnswer(205, adapter::AnswerStart{"1e999\n1 2", false}).bytes,
+            adapter::harmlessTourAnswer);
 }
 
 class DrillMapping : public testing::TestWithParam<Case> {};

@@ -90,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
         Check{"malformed number", "tourcheck", tourTask, "12\n1 2.0 3 1\n", presentation,
               "so the answer caused this error"},
         Check{"length beyond a double", "tourcheck", tourTask, "1e999\n1 2 3 1\n", presentation,
-              "Runtime error 205 at 0x"},
+              "with the answer's route and the length 0 ended normally"},
+        Check{"leg beyond a double", "tourcheck", "2\n-1e308 0\n1e308 0\n", "1\n1 2 1\n",
+              judgeError, "again with the answer's route and the length 0"},
         Check{"missing task", "tourcheck", noTaskFile, "12\n1 2 3 1\n", judgeError,
               "run-time error 2 (file not found)"},
         Check{"malformed task", "tourcheck", "3\n0 0\nx 0\n3 4\n", "x\n", judgeError,
@@ -98,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         Check{"too many cities", "tourcheck", "101\n", "12\n1 2 3 1\n", judgeError,
               "run-time error 201"},
         Check{"coordinate beyond a double", "tourcheck", "2\n0 0\n1e999 0\n", "1e999\n1 2 1\n",
-              judgeError, "a harmless answer failed too"}));
+              judgeError, "run-time error 205 again"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Drill, EveryProtocol,
