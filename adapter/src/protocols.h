@@ -32,7 +32,7 @@ int runCms(const Adapter& adapter, int argc, char** argv);
 int runTestlib(const Adapter& adapter, int argc, char** argv);
 int runEjudge(const Adapter& adapter, int argc, char** argv);
 
-// Helpers of the protocols.
+// Shared by the protocols.
 bool writeWholeFile(const std::string& path, const std::string& bytes);
 std::string joinLines(const std::vector<std::string>& lines);  // each line ends with LF
 void writeStream(int fd, const std::string& bytes);
