@@ -16,6 +16,12 @@ namespace adapter {
 
 namespace {
 
+#ifdef MFD_EXEC
+constexpr unsigned memfdExec = MFD_EXEC;
+#else
+constexpr unsigned memfdExec = 0x0010U;
+#endif
+
 std::string systemFailure(const char* what) {
   return std::string(what) + ": " + std::strerror(errno);
 }
@@ -36,7 +42,10 @@ bool writeAll(int fd, const unsigned char* bytes, std::size_t size) {
 int imageFile(const EmbeddedChecker& checker, std::string& failure) {
   static int fd = -1;
   if (fd >= 0) return fd;
-  const int created = ::memfd_create(checker.name, MFD_CLOEXEC);
+  // Kernels that seal memory files against execution by default run this one
+  // when it asks for MFD_EXEC; kernels older than that flag refuse it.
+  int created = ::memfd_create(checker.name, MFD_CLOEXEC | memfdExec);
+  if (created < 0 && errno == EINVAL) created = ::memfd_create(checker.name, MFD_CLOEXEC);
   if (created < 0) {
     failure = systemFailure("memfd_create");
     return -1;
