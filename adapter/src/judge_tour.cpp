@@ -3,8 +3,6 @@
 // only for the numbers an answer can cause, and only when a second run on the
 // same task with another answer (see second_answer.h) ends without one.
 
-#include <algorithm>
-
 #include "judge_common.h"
 #include "judgement.h"
 

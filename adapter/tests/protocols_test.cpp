@@ -236,3 +236,20 @@ TEST(Kattis, TaskPathLongerThanTheCheckerTakes) {
                                     {deep + "/testdata.in", "/nonexistent", w.folder}, w.answer);
   EXPECT_EQ(run.exitCode, 42) << run.err;
 }
+
+// A folder where a file belongs is the system's fault, on either side.
+TEST(EveryChecker, FolderInPlaceOfAFileIsAJudgeError) {
+  for (const std::string checker : {"tourcheck", "drillcheck"}) {
+    const Workspace w(checker == "tourcheck" ? tourTask : drillTask, "1\n2\n");
+    const AdapterRun task =
+        runAdapter(adapterPath(checker, "kattis"), {w.folder, "/nonexistent", w.folder}, w.answer);
+    EXPECT_EQ(task.exitCode, 1);
+    EXPECT_NE(readFile(w.folder + "/judgemessage.txt").find("run-time error 5 (access denied)"),
+              std::string::npos)
+        << checker;
+    const AdapterRun answer =
+        runAdapter(adapterPath(checker, "testlib"), {w.task, w.folder, "/nonexistent"});
+    EXPECT_EQ(answer.exitCode, 3);
+    EXPECT_NE(answer.err.find("cannot be read: it is a folder"), std::string::npos) << answer.err;
+  }
+}
