@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the build with `cmake --install`, builds the Debian package with
-# CPack, unpacks it into a scratch folder and runs the programs from there.
+# CPack, installs it with dpkg into a scratch root (unpacks it there when not
+# run as root) and runs the programs from there.
 #   package_test.sh BUILD_FOLDER
 set -eu
 build=$1
@@ -21,7 +22,16 @@ pages="tourcheck drillcheck checker-adapters checker-bundle"
 cmake --install "$build" --prefix "$work/installed" >/dev/null
 cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null
 deb=$(ls "$work"/package/*.deb)
-dpkg-deb -x "$deb" "$work/root"
+if [ "$(id -u)" -eq 0 ]; then
+  mkdir -p "$work/root/var/lib/dpkg/info" "$work/root/var/lib/dpkg/updates"
+  : >"$work/root/var/lib/dpkg/status"
+  dpkg --root="$work/root" --log=/dev/null --force-script-chrootless -i "$deb" >/dev/null ||
+    fail "dpkg cannot install the package"
+  dpkg --root="$work/root" -s contest-checkers | grep -qx 'Status: install ok installed' ||
+    fail "dpkg does not list the package as installed"
+else
+  dpkg-deb -x "$deb" "$work/root"
+fi
 [ -z "$(dpkg-deb -f "$deb" Depends)" ] || fail "the package depends on something"
 [ "$(dpkg-deb -f "$deb" Package)" = contest-checkers ] || fail "package name"
 
