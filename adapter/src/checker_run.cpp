@@ -72,19 +72,32 @@ TaskPlace taskPlace(const std::string& taskPath) {
   return {slash == 0 ? "/" : taskPath.substr(0, slash), taskPath.substr(slash + 1)};
 }
 
-// Between fork and exec only async-signal-safe calls.
+// Between fork and exec only async-signal-safe calls. A step that fails
+// sends its errno through `errorFd`, which a successful exec closes.
 [[noreturn]] void startChild(int image, const char* name, const TaskPlace& task, int answerFd,
-                             int outputFd) {
+                             int outputFd, int errorFd) {
   ::signal(SIGPIPE, SIG_DFL);
-  if (::dup2(answerFd, 0) < 0 || ::dup2(outputFd, 1) < 0) ::_exit(127);
-  const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-  if (null >= 0) ::dup2(null, 2);
-  if (!task.folder.empty() && ::chdir(task.folder.c_str()) != 0) ::_exit(127);
-  char empty[] = "";
-  char* const arguments[] = {const_cast<char*>(name), const_cast<char*>(task.path.c_str()), empty,
-                             nullptr};
-  ::syscall(SYS_execveat, image, "", arguments, environ, AT_EMPTY_PATH);
+  if (::dup2(answerFd, 0) >= 0 && ::dup2(outputFd, 1) >= 0 &&
+      (task.folder.empty() || ::chdir(task.folder.c_str()) == 0)) {
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null >= 0) ::dup2(null, 2);
+    char empty[] = "";
+    char* const arguments[] = {const_cast<char*>(name), const_cast<char*>(task.path.c_str()), empty,
+                               nullptr};
+    ::syscall(SYS_execveat, image, "", arguments, environ, AT_EMPTY_PATH);
+  }
+  const int error = errno;
+  if (::write(errorFd, &error, sizeof error) < 0) ::_exit(127);
   ::_exit(127);
+}
+
+// The errno a child sent before it could exec, or 0 once the exec closed the pipe.
+int startError(int fd) {
+  int error = 0;
+  ssize_t n;
+  while ((n = ::read(fd, &error, sizeof error)) < 0 && errno == EINTR) {
+  }
+  return n == sizeof error ? error : 0;
 }
 
 void readAll(int fd, CheckerRun& run) {
@@ -109,22 +122,33 @@ CheckerRun runChecker(const EmbeddedChecker& checker, const std::string& taskPat
   if (image < 0) return run;
   const TaskPlace task = taskPlace(taskPath);
   int output[2];
+  int errors[2];
   if (::pipe2(output, O_CLOEXEC) != 0) {
     run.failure = systemFailure("pipe");
+    return run;
+  }
+  if (::pipe2(errors, O_CLOEXEC) != 0) {
+    run.failure = systemFailure("pipe");
+    ::close(output[0]);
+    ::close(output[1]);
     return run;
   }
   const pid_t child = ::fork();
   if (child < 0) {
     run.failure = systemFailure("fork");
-    ::close(output[0]);
-    ::close(output[1]);
+    for (const int fd : {output[0], output[1], errors[0], errors[1]}) ::close(fd);
     return run;
   }
-  if (child == 0) startChild(image, checker.name, task, answerFd, output[1]);
+  if (child == 0) startChild(image, checker.name, task, answerFd, output[1], errors[1]);
   ::close(output[1]);
+  ::close(errors[1]);
   readAll(output[0], run);
   if (!run.failure.empty()) ::kill(child, SIGKILL);
   ::close(output[0]);
+  if (const int error = startError(errors[0])) {
+    run.failure = std::string("cannot start the checker: ") + std::strerror(error);
+  }
+  ::close(errors[0]);
   int status = 0;
   while (::waitpid(child, &status, 0) < 0) {
     if (errno != EINTR) {
@@ -141,24 +165,18 @@ CheckerRun runChecker(const EmbeddedChecker& checker, const std::string& taskPat
 
 CheckerRun runCheckerOnAnswer(const EmbeddedChecker& checker, const std::string& taskPath,
                               std::string_view answer) {
-  int input[2];
-  if (::pipe2(input, O_CLOEXEC) != 0) {
+  // A memory file, not a pipe: the answer may be larger than a pipe holds.
+  const int fd = ::memfd_create("answer", MFD_CLOEXEC);
+  if (fd < 0 ||
+      !writeAll(fd, reinterpret_cast<const unsigned char*>(answer.data()), answer.size()) ||
+      ::lseek(fd, 0, SEEK_SET) != 0) {
     CheckerRun run;
-    run.failure = systemFailure("pipe");
+    run.failure = systemFailure("writing the answer of the second run");
+    if (fd >= 0) ::close(fd);
     return run;
   }
-  // A few bytes: the pipe holds them all before the checker starts.
-  const bool written =
-      writeAll(input[1], reinterpret_cast<const unsigned char*>(answer.data()), answer.size());
-  ::close(input[1]);
-  if (!written) {
-    ::close(input[0]);
-    CheckerRun run;
-    run.failure = systemFailure("writing the answer");
-    return run;
-  }
-  CheckerRun run = runChecker(checker, taskPath, input[0]);
-  ::close(input[0]);
+  CheckerRun run = runChecker(checker, taskPath, fd);
+  ::close(fd);
   return run;
 }
 

@@ -91,6 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
               "so the answer caused this error"},
         Check{"length beyond a double", "tourcheck", tourTask, "1e999\n1 2 3 1\n", presentation,
               "with the answer's route and the length 0 ended normally"},
+        Check{"length beyond a double, route line longer than a pipe holds", "tourcheck", tourTask,
+              "1e999\n1 2 3 1" + std::string(100000, ' ') + "\n", presentation,
+              "with the answer's route and the length 0 ended normally"},
         Check{"leg beyond a double", "tourcheck", "2\n-1e308 0\n1e308 0\n", "1\n1 2 1\n",
               judgeError, "again with the answer's route and the length 0"},
         Check{"missing task", "tourcheck", noTaskFile, "12\n1 2 3 1\n", judgeError,
@@ -235,6 +238,13 @@ TEST(Kattis, TaskPathLongerThanTheCheckerTakes) {
   const AdapterRun run = runAdapter(adapterPath("tourcheck", "kattis"),
                                     {deep + "/testdata.in", "/nonexistent", w.folder}, w.answer);
   EXPECT_EQ(run.exitCode, 42) << run.err;
+  // The checker cannot even be started in a folder that is not there.
+  const AdapterRun missing =
+      runAdapter(adapterPath("tourcheck", "kattis"),
+                 {deep + "/none/testdata.in", "/nonexistent", w.folder}, w.answer);
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_NE(readFile(w.folder + "/judgemessage.txt").find("cannot start the checker"),
+            std::string::npos);
 }
 
 // A folder where a file belongs is the system's fault, on either side.
