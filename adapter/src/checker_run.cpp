@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 extern char** environ;
@@ -37,25 +39,35 @@ bool writeAll(int fd, const unsigned char* bytes, std::size_t size) {
   return true;
 }
 
-// The image is put into an anonymous memory file once per process; a second
-// run (the one that tells a task fault from an answer fault) reuses it.
-int imageFile(const EmbeddedChecker& checker, std::string& failure) {
-  static int fd = -1;
-  if (fd >= 0) return fd;
+int memoryImage(const EmbeddedChecker& checker, std::string& failure) {
   // Kernels that seal memory files against execution by default run this one
   // when it asks for MFD_EXEC; kernels older than that flag refuse it.
-  int created = ::memfd_create(checker.name, MFD_CLOEXEC | memfdExec);
-  if (created < 0 && errno == EINVAL) created = ::memfd_create(checker.name, MFD_CLOEXEC);
-  if (created < 0) {
+  int fd = ::memfd_create(checker.name, MFD_CLOEXEC | memfdExec);
+  if (fd < 0 && errno == EINVAL) fd = ::memfd_create(checker.name, MFD_CLOEXEC);
+  if (fd < 0) {
     failure = systemFailure("memfd_create");
     return -1;
   }
-  if (!writeAll(created, checker.image, checker.size)) {
+  if (!writeAll(fd, checker.image, checker.size)) {
     failure = systemFailure("writing the checker's image");
-    ::close(created);
+    ::close(fd);
     return -1;
   }
-  fd = created;
+  return fd;
+}
+
+// The image is put into an anonymous memory file once per process; a second
+// run (the one that tells a task fault from an answer fault) reuses it. Where
+// memory files cannot be run, a temporary file takes their place.
+int imageFile(const EmbeddedChecker& checker, std::string& failure) {
+  static int fd = -1;
+  if (fd >= 0) return fd;
+  fd = memoryImage(checker, failure);
+  if (fd < 0) {
+    std::string second;
+    fd = temporaryImage(checker, second);
+    if (fd < 0) failure += "; " + second;
+  }
   return fd;
 }
 
@@ -116,10 +128,42 @@ void readAll(int fd, CheckerRun& run) {
 
 }  // namespace
 
+int temporaryImage(const EmbeddedChecker& checker, std::string& failure) {
+  const char* folder = std::getenv("TMPDIR");
+  std::string path = std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") + "/" +
+                     checker.name + "-XXXXXX";
+  int fd = ::mkostemp(path.data(), O_CLOEXEC);
+  if (fd < 0) {
+    path = std::string(checker.name) + "-XXXXXX";
+    fd = ::mkostemp(path.data(), O_CLOEXEC);
+  }
+  if (fd < 0) {
+    failure = systemFailure("creating a temporary file for the checker");
+    return -1;
+  }
+  const bool written = writeAll(fd, checker.image, checker.size) && ::fchmod(fd, 0700) == 0;
+  // Run through a path-only descriptor: no descriptor open for writing may
+  // remain when it is executed, and the name goes at once.
+  const bool closed = ::close(fd) == 0;
+  const int image = written && closed ? ::open(path.c_str(), O_PATH | O_CLOEXEC) : -1;
+  if (image < 0) failure = systemFailure("writing the checker's temporary file");
+  ::unlink(path.c_str());
+  return image;
+}
+
 CheckerRun runChecker(const EmbeddedChecker& checker, const std::string& taskPath, int answerFd) {
+  std::string failure;
+  const int image = imageFile(checker, failure);
+  if (image < 0) {
+    CheckerRun run;
+    run.failure = failure;
+    return run;
+  }
+  return runImage(image, checker.name, taskPath, answerFd);
+}
+
+CheckerRun runImage(int image, const char* name, const std::string& taskPath, int answerFd) {
   CheckerRun run;
-  const int image = imageFile(checker, run.failure);
-  if (image < 0) return run;
   const TaskPlace task = taskPlace(taskPath);
   int output[2];
   int errors[2];
@@ -139,7 +183,7 @@ CheckerRun runChecker(const EmbeddedChecker& checker, const std::string& taskPat
     for (const int fd : {output[0], output[1], errors[0], errors[1]}) ::close(fd);
     return run;
   }
-  if (child == 0) startChild(image, checker.name, task, answerFd, output[1], errors[1]);
+  if (child == 0) startChild(image, name, task, answerFd, output[1], errors[1]);
   ::close(output[1]);
   ::close(errors[1]);
   readAll(output[0], run);

@@ -34,6 +34,13 @@ inline constexpr std::size_t outputLimit = 1 << 20;
 // `answerFd` (passed as its standard input, the answer path being empty).
 CheckerRun runChecker(const EmbeddedChecker& checker, const std::string& taskPath, int answerFd);
 
+// The checker's image in a temporary file, for kernels that do not run
+// memory files: a path-only descriptor that can be executed; -1 on failure.
+int temporaryImage(const EmbeddedChecker& checker, std::string& failure);
+
+// runChecker with the image already in the executable file `image`.
+CheckerRun runImage(int image, const char* name, const std::string& taskPath, int answerFd);
+
 // The same with an answer given as bytes.
 CheckerRun runCheckerOnAnswer(const EmbeddedChecker& checker, const std::string& taskPath,
                               std::string_view answer);
