@@ -18,13 +18,16 @@ foreach(checker tourcheck drillcheck)
 endforeach()
 install(PROGRAMS adapter/checker-bundle DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CHECKERS_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
-  install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
-endif()
+# The package's copyright file names the licence, then gives its text.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE CHECKERS_LICENSE_TEXT)
+file(WRITE ${CMAKE_BINARY_DIR}/copyright
+  "Upstream-Name: contest-checkers\nFiles: *\nLicense: MIT\n\n${CHECKERS_LICENSE_TEXT}")
+install(FILES ${CMAKE_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/contest-checkers)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME contest-checkers)
 set(CPACK_PACKAGE_VERSION 1.0.0)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "Answer checkers for a closed-tour and a rock-drilling task, with grading-system adapters")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Checkers maintainers <checkers@localhost>")

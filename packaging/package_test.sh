@@ -40,6 +40,8 @@ for root in "$work/installed" "$work/root/usr"; do
   for p in $pages; do [ -s "$root/share/man/man1/$p.1" ] || fail "$root: man page $p missing"; done
   grep -qx '.so man1/checker-adapters.1' "$root/share/man/man1/tourcheck-cms.1" ||
     fail "$root: the adapters' page names"
+  grep -qx 'License: MIT' "$root/share/doc/contest-checkers/copyright" ||
+    fail "$root: the copyright file does not name the MIT licence"
 done
 
 bin=$work/root/usr/bin
