@@ -1,6 +1,10 @@
 # A cross build runs its programs' end-to-end cases with the test drivers of a
 # native build of this tree (CHECKERS_HOST_BUILD): they start this build's
 # programs through the cross-compiling emulator, so the same cases judge both.
+# The fixture files of the in-process tests, which run on this platform.
+add_library(test_files STATIC support/test_files.cpp)
+target_include_directories(test_files PUBLIC support)
+
 set(CHECKERS_HOST_BUILD "" CACHE PATH "A native build of this tree whose drivers judge these programs")
 if(NOT CHECKERS_HOST_BUILD)
   message(STATUS "No CHECKERS_HOST_BUILD: the end-to-end cases are not run for this build")

@@ -1,8 +1,13 @@
 #include "checkrt/text_reader.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -12,12 +17,62 @@
 
 #include "checkrt/io_status.h"
 #include "platform/platform.h"
-#include "run_program.h"
 #include "run_state.h"
+#include "test_files.h"
 
 namespace {
 
 using namespace checkrt;
+
+// The few operating-system calls the tests make themselves.
+#ifdef _WIN32
+bool handleIsOpen(platform::Handle handle) {
+  DWORD flags = 0;
+  return GetHandleInformation(reinterpret_cast<HANDLE>(handle), &flags) != 0;
+}
+
+// Standard input is the file at path while it lives.
+class StandardInputFrom {
+ public:
+  explicit StandardInputFrom(const std::string& path)
+      : saved_(GetStdHandle(STD_INPUT_HANDLE)),
+        file_(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL, nullptr)) {
+    SetStdHandle(STD_INPUT_HANDLE, file_);
+  }
+  ~StandardInputFrom() {
+    SetStdHandle(STD_INPUT_HANDLE, saved_);
+    CloseHandle(file_);
+  }
+  bool ok() const { return file_ != INVALID_HANDLE_VALUE; }
+
+ private:
+  HANDLE saved_;
+  HANDLE file_;
+};
+#else
+bool handleIsOpen(platform::Handle handle) {
+  return ::fcntl(static_cast<int>(handle), F_GETFD) != -1;
+}
+
+class StandardInputFrom {
+ public:
+  explicit StandardInputFrom(const std::string& path) : saved_(::dup(0)) {
+    const int file = ::open(path.c_str(), O_RDONLY);
+    ok_ = file >= 0 && ::dup2(file, 0) == 0;
+    if (file >= 0) ::close(file);
+  }
+  ~StandardInputFrom() {
+    ::dup2(saved_, 0);
+    ::close(saved_);
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  int saved_;
+  bool ok_ = false;
+};
+#endif
 
 // One reader operation and what it must give: the result (for the tests 1 is
 // true) and the IoStatus taken right after it.
@@ -287,8 +342,10 @@ TEST_F(TextReaderTest, FailedOpenLeavesTheReaderClosed) {
 TEST_F(TextReaderTest, OpeningAgainReleasesTheOldFile) {
   openOn("1");
   const platform::Handle first = reader.handle;
-  openOn("2");
-  EXPECT_EQ(reader.handle, first);  // a new descriptor takes the lowest free number
+  // Another file: the open one is held without sharing where the platform can.
+  writeFileBytes(folder.file("second.txt"), "2");
+  openPath(folder.file("second.txt"));
+  EXPECT_EQ(reader.handle, first);  // a new handle takes the one just freed
   EXPECT_EQ(readInteger(reader), 2);
 
   // With a code pending nothing is opened, and the reader ends up closed.
@@ -296,7 +353,7 @@ TEST_F(TextReaderTest, OpeningAgainReleasesTheOldFile) {
   IoStatus = 2;
   openPath(fileWith("3"));
   EXPECT_FALSE(reader.isOpen);
-  EXPECT_EQ(::fcntl(second, F_GETFD), -1);
+  EXPECT_FALSE(handleIsOpen(second));
   EXPECT_EQ(takeIoStatus(), 2);
 }
 
@@ -307,21 +364,17 @@ TEST_F(TextReaderTest, CloseReleasesTheFileButNotStandardInput) {
   EXPECT_EQ(takeIoStatus(), 0);
   EXPECT_FALSE(reader.isOpen);
   EXPECT_EQ(reader.position + reader.count, 0);
-  EXPECT_EQ(::fcntl(handle, F_GETFD), -1);
+  EXPECT_FALSE(handleIsOpen(handle));
 
-  const int savedInput = ::dup(0);
-  const int file = ::open(fileWith("  -77\n8").c_str(), O_RDONLY);
-  ASSERT_GE(file, 0);
-  ASSERT_EQ(::dup2(file, 0), 0);
-  ::close(file);
+  const StandardInputFrom input(fileWith("  -77\n8"));
+  ASSERT_TRUE(input.ok());
+  initialiseRunState(0, nullptr);  // the standard handles are taken at start-up
   open(reader, ShortText{});
   EXPECT_EQ(takeIoStatus(), 0);
   EXPECT_EQ(readInteger(reader), -77);
   close(reader);
   EXPECT_EQ(takeIoStatus(), 0);
-  EXPECT_NE(::fcntl(0, F_GETFD), -1);
-  ::dup2(savedInput, 0);
-  ::close(savedInput);
+  EXPECT_TRUE(handleIsOpen(runState.standardHandles[0]));
 }
 
 struct FailureCase {
@@ -368,7 +421,7 @@ TEST_F(TextReaderTest, RefillGathersAFullBlockExceptFromADevice) {
   EXPECT_EQ(readCalls, (readBufferSize + 6) / 7);
   close(reader);
 
-  openPath("/dev/zero");
+  openPath("/dev/zero");  // under wine too: it opens the Linux device
   ASSERT_EQ(takeIoStatus(), 0);
   scriptReads({}, 7);
   EXPECT_FALSE(atFileEnd(reader));

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "test_files.h"
+
 struct ProgramRun {
   std::string output;  // every byte written to standard output
   int exitCode = -1;   // the exit status, or -1 when a signal ended it
@@ -50,28 +52,6 @@ ProgramRun finishProgram(const StartedProgram& started);
 
 ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const ProgramOptions& options = {});
-
-// Reads a whole file as bytes; a file that cannot be read fails the test with its path.
-std::string readFileBytes(const std::string& path);
-// Writes bytes to a file, replacing it.
-void writeFileBytes(const std::string& path, const std::string& bytes);
-
-// A fresh folder under the system's temporary folder (TMPDIR is honoured),
-// removed with all it holds when the fixture ends.
-class TemporaryFolder {
- public:
-  TemporaryFolder();
-  ~TemporaryFolder();
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-  const std::string& path() const { return path_; }
-  // The path of a file in the folder.
-  std::string file(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
 
 // Writes the task's input file and the answer file into a fresh folder and runs
 // the program on them, as a grading system runs a checker.

@@ -9,7 +9,7 @@ TEST(HostOnlyTest, RealModel) {
 }
 
 TEST(HostOnlyTest, ProgramsAndFiles) {
-  GTEST_SKIP() << "the frame, trap and reader tests start programs or use the host's files; "
+  GTEST_SKIP() << "the frame, trap and report tests start programs; "
                   "the host build's drivers run them on this build's programs";
 }
 
