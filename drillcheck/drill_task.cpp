@@ -1,5 +1,7 @@
 #include "drill_task.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "checkrt/frame.h"
@@ -64,57 +66,159 @@ std::int32_t pieceMass(const DrillTask& task, std::int32_t j, std::int32_t i) {
   return wrappingSub(wrappingSub(task.massPrefix[i], task.massPrefix[j]), task.jointMass[i]);
 }
 
-// Four 32-bit lanes: the scan below takes four piece starts at a time.
-using Lanes = std::int32_t __attribute__((vector_size(16)));
-using UnsignedLanes = std::uint32_t __attribute__((vector_size(16)));
-using LaneHalves = std::uint64_t __attribute__((vector_size(16)));
-constexpr std::int32_t laneCount = 4;
+namespace {
 
-Lanes loadLanes(const std::int32_t* first) {
-  Lanes lanes;
-  std::memcpy(&lanes, first, sizeof lanes);
-  return lanes;
-}
-
-// pieceMass for the starts first..first+3 of the pieces that end at i, with
-// the same wrapping as one at a time.
-Lanes pieceMasses(const DrillTask& task, std::int32_t first, std::int32_t i) {
-  const auto end = static_cast<std::uint32_t>(wrappingSub(task.massPrefix[i], task.jointMass[i]));
-  const auto starts = reinterpret_cast<UnsignedLanes>(loadLanes(&task.massPrefix[first]));
-  return reinterpret_cast<Lanes>(end - starts);
-}
-
-// The least best time among the pieces that end at position i, scanning their
-// starts j = i-2 down to 0 and stopping at the first piece above the limit.
-// Only the least value matters, not which start gave it. Blocks of four starts
-// are taken at once while none of them stops the scan; the block that holds
-// the stop is scanned one by one.
-std::int32_t leastBestTime(const DrillTask& task, std::int32_t i, std::int32_t least) {
-  std::int32_t j = i - 2;
-  Lanes leastLanes = {least, least, least, least};
-  for (; j >= laneCount - 1; j -= laneCount) {
-    const std::int32_t first = j - (laneCount - 1);
-    const Lanes tooHeavy = pieceMasses(task, first, i) > task.massLimit;
-    const auto halves = reinterpret_cast<LaneHalves>(tooHeavy);
-    if ((halves[0] | halves[1]) != 0) break;
-    const Lanes times = loadLanes(&task.bestTime[first]);
-    leastLanes = times < leastLanes ? times : leastLanes;
-  }
-  for (int k = 0; k < laneCount; ++k) least = leastLanes[k] < least ? leastLanes[k] : least;
-  for (; j >= 0; --j) {
+// The least best time for a piece ending at i, start by start: i-1, then
+// j = i-2 down to 0 until the first piece above the limit. It stands where a
+// piece mass may wrap, which the search below does not model.
+std::int32_t scannedLeastBestTime(const DrillTask& task, std::int32_t i) {
+  std::int32_t least = task.bestTime[i - 1];
+  for (std::int32_t j = i - 2; j >= 0; --j) {
     if (pieceMass(task, j, i) > task.massLimit) break;
     least = task.bestTime[j] < least ? task.bestTime[j] : least;
   }
   return least;
 }
 
+// The first nearStarts starts of that scan, i-2 down to i-1-nearStarts, which
+// is where it stops in most tasks: true when it ended among them, with `least`
+// lowered to their least. Eight piece masses are tested at once first; only
+// when one is above the limit are they taken one by one.
+constexpr std::int32_t nearStarts = 8;
+
+// Four 32-bit lanes, the width every x86-64 processor has.
+using Lanes = std::int32_t __attribute__((vector_size(16)));
+using UnsignedLanes = std::uint32_t __attribute__((vector_size(16)));
+
+// pieceMass for four starts from `first` up, with the same wrapping, tested
+// against the limit.
+Lanes aboveLimit(const DrillTask& task, std::int32_t first, std::uint32_t end) {
+  UnsignedLanes starts;
+  std::memcpy(&starts, &task.massPrefix[first], sizeof starts);
+  return reinterpret_cast<Lanes>(end - starts) > task.massLimit;
+}
+
+bool anyAboveLimit(const DrillTask& task, std::int32_t i) {
+  const auto end = static_cast<std::uint32_t>(wrappingSub(task.massPrefix[i], task.jointMass[i]));
+  const std::int32_t first = i - 1 - nearStarts;
+  const Lanes above = aboveLimit(task, first, end) | aboveLimit(task, first + 4, end);
+  std::uint64_t halves[2];
+  std::memcpy(halves, &above, sizeof halves);
+  return (halves[0] | halves[1]) != 0;
+}
+
+bool scanNearStarts(const DrillTask& task, std::int32_t i, std::int32_t& least) {
+  if (i - 1 - nearStarts >= 0 && !anyAboveLimit(task, i)) return false;
+  for (std::int32_t j = i - 2; j >= 0; --j) {
+    if (pieceMass(task, j, i) > task.massLimit) return true;
+    least = task.bestTime[j] < least ? task.bestTime[j] : least;
+  }
+  return true;
+}
+
+// Positions whose values in a table rise strictly from the bottom of the stack
+// to its top: pushing a position first drops every one whose value is not
+// below the new one. So the stack holds the positions that no later position
+// undercuts, the only ones a search from the top end can stop at.
+struct RisingStack {
+  std::int32_t count = 0;
+  std::int32_t position[maxBlocks + 1];
+};
+
+void push(RisingStack& stack, const std::int32_t* values, std::int32_t at) {
+  while (stack.count > 0 && values[stack.position[stack.count - 1]] >= values[at]) --stack.count;
+  stack.position[stack.count++] = at;
+}
+
+// The first stacked position whose value fails `inBottom`, which holds for a
+// bottom run of the stack and fails above it. Tried at the bottom first, then
+// from the top in doubling steps: the scan's stop lies near one of the ends in
+// the common tasks, and this costs a few probes there and a logarithmic
+// search anywhere.
+template <typename Predicate>
+const std::int32_t* searchFromTop(const RisingStack& stack, Predicate inBottom) {
+  const std::int32_t* first = stack.position;
+  const std::int32_t* last = first + stack.count;
+  if (first == last || !inBottom(*first)) return first;
+  const std::int32_t* high = last;  // [high, last) fails
+  for (std::ptrdiff_t step = 1;; step *= 2) {
+    if (last - first <= step) return std::partition_point(first + 1, high, inBottom);
+    const std::int32_t* probe = last - step;
+    if (inBottom(*probe)) return std::partition_point(probe + 1, high, inBottom);
+    high = probe;
+  }
+}
+
+// The start where the scan for a piece ending at i stops: the largest start
+// pushed whose piece is too heavy, or -1 when none is. Without wrapping,
+// m(j, i) > M exactly when P[j] < P[i] - jointMass[i] - M, so it is the
+// topmost stacked prefix below that bound.
+std::int32_t stopStart(const RisingStack& starts, const DrillTask& task, std::int64_t bound) {
+  const std::int32_t* below =
+      searchFromTop(starts, [&](std::int32_t j) { return task.massPrefix[j] < bound; });
+  return below == starts.position ? -1 : below[-1];
+}
+
+// The least best time of positions from..top, where top was pushed last: the
+// value of the lowest stacked position at or after from.
+std::int32_t leastBestTimeFrom(const RisingStack& times, const DrillTask& task, std::int32_t from) {
+  return task.bestTime[*searchFromTop(times, [&](std::int32_t j) { return j < from; })];
+}
+
+// What the search beyond the near starts needs, brought up to date only when
+// a scan gets that far: the two stacks, and the range of the prefixes pushed
+// as starts, which bounds every piece mass that ends at a position.
+struct FarSearch {
+  RisingStack starts;  // starts 0..startsPushed-1 by mass prefix
+  RisingStack times;   // positions 0..timesPushed-1 by best time
+  std::int32_t startsPushed = 0;
+  std::int32_t timesPushed = 0;
+  std::int64_t lowPrefix = 0;
+  std::int64_t highPrefix = 0;
+};
+
+void catchUp(FarSearch& search, const DrillTask& task, std::int32_t i) {
+  std::int32_t start = search.startsPushed;
+  std::int64_t low = search.lowPrefix;
+  std::int64_t high = search.highPrefix;
+  for (; start <= i - 2; ++start) {
+    push(search.starts, task.massPrefix, start);
+    const std::int32_t prefix = task.massPrefix[start];
+    low = prefix < low ? prefix : low;
+    high = prefix > high ? prefix : high;
+  }
+  search.startsPushed = start;
+  search.lowPrefix = low;
+  search.highPrefix = high;
+  std::int32_t at = search.timesPushed;
+  for (; at <= i - 1; ++at) push(search.times, task.bestTime, at);
+  search.timesPushed = at;
+}
+
+// The least best time for a piece ending at i over all the starts the scan
+// passes: those of stop+1..i-1, a single run of positions.
+std::int32_t farLeastBestTime(FarSearch& search, const DrillTask& task, std::int32_t i) {
+  catchUp(search, task, i);
+  const std::int64_t end = std::int64_t{task.massPrefix[i]} - task.jointMass[i];
+  if (end - search.highPrefix < INT32_MIN || end - search.lowPrefix > INT32_MAX) {
+    return scannedLeastBestTime(task, i);
+  }
+  const std::int32_t stop = stopStart(search.starts, task, end - task.massLimit);
+  return leastBestTimeFrom(search.times, task, stop + 1);
+}
+
+}  // namespace
+
+// The scan stops within a few starts in most tasks and is taken literally
+// there. Beyond them, two stacks give its result in logarithmic time: one over
+// the prefixes finds the stop, one over the best times the least value.
 void computeOptimalTime(DrillTask& task) {
+  FarSearch search;
   task.bestTime[0] = 0;
   for (std::int32_t i = 1; i <= task.blockCount; ++i) {
-    // Block i alone is taken without a mass test. With masses of at least 0 a
-    // piece only grows as its start falls, so the first piece above the limit
-    // ends the scan.
-    const std::int32_t least = leastBestTime(task, i, task.bestTime[i - 1]);
+    // Block i alone is taken without a mass test.
+    std::int32_t least = task.bestTime[i - 1];
+    if (!scanNearStarts(task, i, least)) least = farLeastBestTime(search, task, i);
     task.bestTime[i] = wrappingAdd(least, task.drillTime[i]);
   }
   task.optimalTime = task.bestTime[task.blockCount];
