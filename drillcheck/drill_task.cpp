@@ -123,46 +123,55 @@ bool scanNearStarts(const DrillTask& task, std::int32_t i, std::int32_t& least) 
 struct RisingStack {
   std::int32_t count = 0;
   std::int32_t position[maxBlocks + 1];
+  std::int32_t value[maxBlocks + 1];
 };
 
-void push(RisingStack& stack, const std::int32_t* values, std::int32_t at) {
-  while (stack.count > 0 && values[stack.position[stack.count - 1]] >= values[at]) --stack.count;
-  stack.position[stack.count++] = at;
+void push(RisingStack& stack, std::int32_t at, std::int32_t value) {
+  std::int32_t count = stack.count;
+  while (count > 0 && stack.value[count - 1] >= value) --count;
+  stack.position[count] = at;
+  stack.value[count] = value;
+  stack.count = count + 1;
 }
 
-// The first stacked position whose value fails `inBottom`, which holds for a
-// bottom run of the stack and fails above it. Tried at the bottom first, then
-// from the top in doubling steps: the scan's stop lies near one of the ends in
-// the common tasks, and this costs a few probes there and a logarithmic
-// search anywhere.
+// The number of leading entries of a stack's column (its positions or its
+// values) that satisfy `inBottom`, which holds for a bottom run and fails
+// above it. Tried at the bottom first, then from the top in doubling steps:
+// the scan's stop lies near one of the ends in the common tasks, and this
+// costs a few probes there and a logarithmic search anywhere.
 template <typename Predicate>
-const std::int32_t* searchFromTop(const RisingStack& stack, Predicate inBottom) {
-  const std::int32_t* first = stack.position;
-  const std::int32_t* last = first + stack.count;
-  if (first == last || !inBottom(*first)) return first;
+std::int32_t bottomRun(const std::int32_t* column, std::int32_t count, Predicate inBottom) {
+  const std::int32_t* first = column;
+  const std::int32_t* last = column + count;
+  if (first == last || !inBottom(*first)) return 0;
   const std::int32_t* high = last;  // [high, last) fails
-  for (std::ptrdiff_t step = 1;; step *= 2) {
-    if (last - first <= step) return std::partition_point(first + 1, high, inBottom);
+  const std::int32_t* low = first;  // *low holds
+  for (std::ptrdiff_t step = 1; last - first > step; step *= 2) {
     const std::int32_t* probe = last - step;
-    if (inBottom(*probe)) return std::partition_point(probe + 1, high, inBottom);
+    if (inBottom(*probe)) {
+      low = probe;
+      break;
+    }
     high = probe;
   }
+  return static_cast<std::int32_t>(std::partition_point(low + 1, high, inBottom) - first);
 }
 
 // The start where the scan for a piece ending at i stops: the largest start
 // pushed whose piece is too heavy, or -1 when none is. Without wrapping,
 // m(j, i) > M exactly when P[j] < P[i] - jointMass[i] - M, so it is the
 // topmost stacked prefix below that bound.
-std::int32_t stopStart(const RisingStack& starts, const DrillTask& task, std::int64_t bound) {
-  const std::int32_t* below =
-      searchFromTop(starts, [&](std::int32_t j) { return task.massPrefix[j] < bound; });
-  return below == starts.position ? -1 : below[-1];
+std::int32_t stopStart(const RisingStack& starts, std::int64_t bound) {
+  const std::int32_t below =
+      bottomRun(starts.value, starts.count, [&](std::int32_t prefix) { return prefix < bound; });
+  return below == 0 ? -1 : starts.position[below - 1];
 }
 
 // The least best time of positions from..top, where top was pushed last: the
 // value of the lowest stacked position at or after from.
-std::int32_t leastBestTimeFrom(const RisingStack& times, const DrillTask& task, std::int32_t from) {
-  return task.bestTime[*searchFromTop(times, [&](std::int32_t j) { return j < from; })];
+std::int32_t leastBestTimeFrom(const RisingStack& times, std::int32_t from) {
+  return times
+      .value[bottomRun(times.position, times.count, [&](std::int32_t j) { return j < from; })];
 }
 
 // What the search beyond the near starts needs, brought up to date only when
@@ -182,8 +191,8 @@ void catchUp(FarSearch& search, const DrillTask& task, std::int32_t i) {
   std::int64_t low = search.lowPrefix;
   std::int64_t high = search.highPrefix;
   for (; start <= i - 2; ++start) {
-    push(search.starts, task.massPrefix, start);
     const std::int32_t prefix = task.massPrefix[start];
+    push(search.starts, start, prefix);
     low = prefix < low ? prefix : low;
     high = prefix > high ? prefix : high;
   }
@@ -191,7 +200,7 @@ void catchUp(FarSearch& search, const DrillTask& task, std::int32_t i) {
   search.lowPrefix = low;
   search.highPrefix = high;
   std::int32_t at = search.timesPushed;
-  for (; at <= i - 1; ++at) push(search.times, task.bestTime, at);
+  for (; at <= i - 1; ++at) push(search.times, at, task.bestTime[at]);
   search.timesPushed = at;
 }
 
@@ -203,8 +212,8 @@ std::int32_t farLeastBestTime(FarSearch& search, const DrillTask& task, std::int
   if (end - search.highPrefix < INT32_MIN || end - search.lowPrefix > INT32_MAX) {
     return scannedLeastBestTime(task, i);
   }
-  const std::int32_t stop = stopStart(search.starts, task, end - task.massLimit);
-  return leastBestTimeFrom(search.times, task, stop + 1);
+  const std::int32_t stop = stopStart(search.starts, end - task.massLimit);
+  return leastBestTimeFrom(search.times, stop + 1);
 }
 
 }  // namespace
