@@ -55,16 +55,20 @@ Extended powerOfTen(std::int32_t count) {
 
 }  // namespace
 
-bool realFromToken(std::string_view token, Extended& value) {
-  RealTokenParts parts;
-  if (!lexRealToken(token, parts)) return false;
+Extended realFromParts(const RealTokenParts& parts) {
   Extended v = appendDigits(extendedFromInteger(0), parts.integerDigits);
   if (parts.hasPoint) v = appendFraction(v, parts.fractionDigits);
   const Extended p = powerOfTen(exponentCount(parts.exponentDigits));
   v = parts.exponentNegative ? div(v, p) : mul(v, p);
   // By multiplication, as every other step: -0 gives negative zero.
   if (parts.negative) v = mul(v, minusOne);
-  value = v;
+  return v;
+}
+
+bool realFromToken(std::string_view token, Extended& value) {
+  RealTokenParts parts;
+  if (!lexRealToken(token, parts)) return false;
+  value = realFromParts(parts);
   return true;
 }
 
