@@ -100,9 +100,10 @@ void push(RisingStack& stack, std::int32_t at, std::int32_t value) {
 
 // The number of leading entries of a stack column (its positions or its
 // values, both rising) that satisfy `inBottom`, which holds for a bottom run
-// and fails above it. The search starts at `hint`, the previous answer, since
-// successive answers lie close together in the common tasks, and moves in
-// doubling steps, so that a far answer costs a logarithmic search.
+// and fails above it. The search starts at `hint`, the previous answer: in the
+// common tasks the answer stays there or moves up by one, which is tested
+// first. Otherwise it moves in doubling steps and bisects, so that a far
+// answer costs a logarithmic search.
 template <typename Predicate>
 std::int32_t bottomRun(const std::int32_t* column, std::int32_t count, std::int32_t hint,
                        Predicate inBottom) {
@@ -111,6 +112,7 @@ std::int32_t bottomRun(const std::int32_t* column, std::int32_t count, std::int3
   std::int32_t high;  // entries from high on fail
   if (start < count && inBottom(column[start])) {
     low = start + 1;
+    if (low == count || !inBottom(column[low])) return low;
     std::int32_t step = 1;
     while (low + step - 1 < count && inBottom(column[low + step - 1])) {
       low += step;
@@ -119,6 +121,7 @@ std::int32_t bottomRun(const std::int32_t* column, std::int32_t count, std::int3
     high = low + step - 1 < count ? low + step - 1 : count;
   } else {
     high = start;
+    if (high == 0 || inBottom(column[high - 1])) return high;
     std::int32_t step = 1;
     while (high - step >= 0 && !inBottom(column[high - step])) {
       high -= step;
