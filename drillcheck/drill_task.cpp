@@ -133,14 +133,12 @@ std::int32_t bottomRun(const std::int32_t* column, std::int32_t count, std::int3
                                    column);
 }
 
-}  // namespace
-
 // Without wrapping, m(j, i) > M exactly when P[j] < P[i] - jointMass[i] - M.
 // So the scan for a piece ending at i stops at the largest start j whose
 // prefix lies below that bound, and its result is the least best time over
 // one run of positions, stop+1..i-1. Two rising stacks give both: one over
 // the prefixes of the starts, one over the best times.
-void computeOptimalTime(DrillTask& task) {
+void searchBestTimes(DrillTask& task) {
   RisingStack starts;  // starts 0..i-2 by mass prefix
   RisingStack times;   // positions 0..i-1 by best time
   std::int32_t startsBelow = 0;
@@ -148,7 +146,6 @@ void computeOptimalTime(DrillTask& task) {
   // The range of the prefixes pushed, which bounds every piece mass.
   std::int64_t lowPrefix = task.massPrefix[0];
   std::int64_t highPrefix = task.massPrefix[0];
-  task.bestTime[0] = 0;
   push(times, 0, task.bestTime[0]);
   for (std::int32_t i = 1; i <= task.blockCount; ++i) {
     // Block i alone is taken without a mass test.
@@ -173,6 +170,55 @@ void computeOptimalTime(DrillTask& task) {
     }
     task.bestTime[i] = wrappingAdd(least, task.drillTime[i]);
     push(times, i, task.bestTime[i]);
+  }
+}
+
+// True when, for the pieces the scan tries (ends i >= 2, starts j <= i-2),
+// the prefixes of the starts never fall, neither do the ends P[i] -
+// jointMass[i], and no piece mass leaves the range: so in every task whose
+// masses are at least 0 and whose sums fit. The lightest piece ending at i
+// starts at i-2, the heaviest at 0.
+bool piecesOnlyGrow(const DrillTask& task) {
+  std::int64_t end = INT64_MIN;
+  std::int32_t start = task.massPrefix[0];
+  for (std::int32_t i = 2; i <= task.blockCount; ++i) {
+    const std::int64_t nextEnd = std::int64_t{task.massPrefix[i]} - task.jointMass[i];
+    const std::int32_t nextStart = task.massPrefix[i - 2];
+    if (nextEnd < end || nextStart < start || nextEnd - nextStart < INT32_MIN) return false;
+    end = nextEnd;
+    start = nextStart;
+  }
+  return end - task.massPrefix[0] <= INT32_MAX;
+}
+
+// Then both ends of the run stop+1..i-1 only move up as i does: the stop by
+// two pointers, the least best time by a window of positions whose best times
+// rise from its front to its back.
+void slideBestTimes(DrillTask& task) {
+  std::int32_t window[maxBlocks + 1];
+  std::int32_t front = 0;
+  std::int32_t back = 0;
+  std::int32_t stop = -1;
+  for (std::int32_t i = 1; i <= task.blockCount; ++i) {
+    const std::int32_t newest = task.bestTime[i - 1];
+    while (back > front && task.bestTime[window[back - 1]] >= newest) --back;
+    window[back++] = i - 1;
+    const std::int64_t bound =
+        std::int64_t{task.massPrefix[i]} - task.jointMass[i] - task.massLimit;
+    while (stop < i - 2 && task.massPrefix[stop + 1] < bound) ++stop;
+    while (window[front] <= stop) ++front;
+    task.bestTime[i] = wrappingAdd(task.bestTime[window[front]], task.drillTime[i]);
+  }
+}
+
+}  // namespace
+
+void computeOptimalTime(DrillTask& task) {
+  task.bestTime[0] = 0;
+  if (piecesOnlyGrow(task)) {
+    slideBestTimes(task);
+  } else {
+    searchBestTimes(task);
   }
   task.optimalTime = task.bestTime[task.blockCount];
 }
