@@ -13,8 +13,14 @@ constexpr Extended ten = extendedFromInteger(10);
 constexpr Extended one = extendedFromInteger(1);
 constexpr Extended minusOne = extendedFromInteger(-1);
 
+// The digits' values, exact, looked up rather than converted each time.
+constexpr Extended digitValues[10] = {
+    extendedFromInteger(0), extendedFromInteger(1), extendedFromInteger(2), extendedFromInteger(3),
+    extendedFromInteger(4), extendedFromInteger(5), extendedFromInteger(6), extendedFromInteger(7),
+    extendedFromInteger(8), extendedFromInteger(9)};
+
 Extended digitValue(char c) {
-  return extendedFromInteger(c - '0');
+  return digitValues[c - '0'];
 }
 
 // v = v * 10 + d for each digit: the product is rounded before the digit is

@@ -45,69 +45,95 @@ bool isDigit(char byte) {
   return static_cast<unsigned char>(byte - '0') < 10;
 }
 
-// The first byte after the separators at the position, or count when the
-// block ends first.
-std::uint32_t tokenStart(const TextReader& reader) {
-  std::uint32_t at = reader.position;
-  while (at < reader.count && isSeparator(reader.buffer[at])) ++at;
-  return at;
+// The unread bytes of the block, as the fast paths walk them.
+struct BlockBytes {
+  const char* at;
+  const char* end;
+};
+
+// Past the separators in front of the token; false when the block ends first.
+bool findTokenStart(const TextReader& reader, BlockBytes& bytes) {
+  bytes = {reader.buffer + reader.position, reader.buffer + reader.count};
+  while (bytes.at < bytes.end && isSeparator(*bytes.at)) ++bytes.at;
+  return bytes.at < bytes.end;
 }
 
-// True when the token that ends at `at` ends inside the block.
-bool endsInBlock(const TextReader& reader, std::uint32_t at) {
-  return at < reader.count && isSeparator(reader.buffer[at]);
+// At most `most` digits.
+std::string_view takeDigits(BlockBytes& bytes, std::ptrdiff_t most) {
+  const char* const first = bytes.at;
+  const char* const last = bytes.end - first < most ? bytes.end : first + most;
+  while (bytes.at < last && isDigit(*bytes.at)) ++bytes.at;
+  return {first, static_cast<std::size_t>(bytes.at - first)};
+}
+
+// True when the token ends here, at a separator inside the block; it is then
+// consumed.
+bool takeTokenEnd(TextReader& reader, const BlockBytes& bytes) {
+  if (bytes.at == bytes.end || !isSeparator(*bytes.at)) return false;
+  reader.position = static_cast<std::uint16_t>(bytes.at - reader.buffer);
+  return true;
 }
 
 // An optional minus and one to nine digits, whose value cannot leave the
 // 32-bit range.
 bool readPlainInteger(TextReader& reader, std::int32_t& value) {
-  const char* const bytes = reader.buffer;
-  const std::uint32_t count = reader.count;
-  std::uint32_t at = tokenStart(reader);
-  if (at == count) return false;
-  const bool negative = bytes[at] == '-';
-  at += negative ? 1 : 0;
-  const std::uint32_t first = at;
-  const std::uint32_t last = count - first < 9 ? count : first + 9;
+  BlockBytes bytes;
+  if (!findTokenStart(reader, bytes)) return false;
+  const bool negative = *bytes.at == '-';
+  if (negative) ++bytes.at;
+  const char* const first = bytes.at;
+  const char* const last = bytes.end - first < 9 ? bytes.end : first + 9;
   std::uint32_t magnitude = 0;
-  for (; at < last && isDigit(bytes[at]); ++at) {
-    magnitude = magnitude * 10 + static_cast<std::uint32_t>(bytes[at] - '0');
+  for (; bytes.at < last && isDigit(*bytes.at); ++bytes.at) {
+    magnitude = magnitude * 10 + static_cast<std::uint32_t>(*bytes.at - '0');
   }
-  if (at == first || !endsInBlock(reader, at)) return false;
-  reader.position = static_cast<std::uint16_t>(at);
+  if (bytes.at == first || !takeTokenEnd(reader, bytes)) return false;
   // In unsigned arithmetic, as 0 - magnitude is well defined.
   value = static_cast<std::int32_t>(negative ? 0u - magnitude : magnitude);
   return true;
 }
 
-std::string_view digitRun(const TextReader& reader, std::uint32_t& at) {
-  const std::uint32_t first = at;
-  while (at < reader.count && isDigit(reader.buffer[at])) ++at;
-  return {reader.buffer + first, at - first};
-}
-
 // An optional sign, digits and at most one point, without an exponent. The
 // token is at most 255 bytes, as the block holds its end.
 bool readPlainReal(TextReader& reader, Extended& value) {
-  std::uint32_t at = tokenStart(reader);
-  if (at == reader.count) return false;
+  BlockBytes bytes;
+  if (!findTokenStart(reader, bytes)) return false;
   RealTokenParts parts;
-  const char first = reader.buffer[at];
-  if (first == '-' || first == '+') {
-    parts.negative = first == '-';
-    ++at;
-  }
-  parts.integerDigits = digitRun(reader, at);
-  if (at < reader.count && reader.buffer[at] == '.') {
+  if (*bytes.at == '-' || *bytes.at == '+') parts.negative = *bytes.at++ == '-';
+  parts.integerDigits = takeDigits(bytes, bytes.end - bytes.at);
+  if (bytes.at < bytes.end && *bytes.at == '.') {
     parts.hasPoint = true;
-    ++at;
-    parts.fractionDigits = digitRun(reader, at);
+    ++bytes.at;
+    parts.fractionDigits = takeDigits(bytes, bytes.end - bytes.at);
   }
   if (parts.integerDigits.empty() && parts.fractionDigits.empty()) return false;
-  if (!endsInBlock(reader, at)) return false;
-  reader.position = static_cast<std::uint16_t>(at);
+  if (!takeTokenEnd(reader, bytes)) return false;
   value = realFromParts(parts);
   return true;
+}
+
+// The general paths, out of line so that the fast ones need no token buffer.
+[[gnu::noinline]] std::int32_t readIntegerToken(TextReader& reader) {
+  Token token;
+  if (!takeToken(reader, token)) return 0;
+  std::int32_t value = 0;
+  if (!integerFromToken(token.view(), value)) {
+    IoStatus = ioBadNumber;
+    return 0;
+  }
+  return value;
+}
+
+[[gnu::noinline]] Extended readRealToken(TextReader& reader) {
+  const Extended zero = extendedFromInteger(0);
+  Token token;
+  if (!takeToken(reader, token)) return zero;
+  Extended value = zero;
+  if (!realFromToken(token.view(), value)) {
+    IoStatus = ioBadNumber;
+    return zero;
+  }
+  return value;
 }
 
 }  // namespace
@@ -116,29 +142,16 @@ std::int32_t readInteger(TextReader& reader) {
   if (!mayProceed(reader)) return 0;
   std::int32_t value = 0;
   if (readPlainInteger(reader, value)) return value;
-  Token token;
-  if (!takeToken(reader, token)) return 0;
-  if (!integerFromToken(token.view(), value)) {
-    IoStatus = ioBadNumber;
-    return 0;
-  }
-  return value;
+  return readIntegerToken(reader);
 }
 
 Extended readReal(TextReader& reader) {
   // A read of a real is a real step, so a held overflow is raised here.
   realStep();
-  const Extended zero = extendedFromInteger(0);
-  if (!mayProceed(reader)) return zero;
-  Extended value = zero;
+  if (!mayProceed(reader)) return extendedFromInteger(0);
+  Extended value;
   if (readPlainReal(reader, value)) return value;
-  Token token;
-  if (!takeToken(reader, token)) return zero;
-  if (!realFromToken(token.view(), value)) {
-    IoStatus = ioBadNumber;
-    return zero;
-  }
-  return value;
+  return readRealToken(reader);
 }
 
 }  // namespace checkrt
