@@ -17,9 +17,9 @@ void markClosed(TextReader& reader) {
   reader.count = 0;
 }
 
-void attach(TextReader& reader, platform::Handle handle) {
+void attach(TextReader& reader, platform::Handle handle, bool characterDevice) {
   reader.handle = handle;
-  reader.refill = platform::isCharacterDevice(handle) ? refillWithOneRead : refillUntilFull;
+  reader.refill = characterDevice ? refillWithOneRead : refillUntilFull;
   reader.isOpen = true;
 }
 
@@ -43,7 +43,8 @@ void open(TextReader& reader, const ShortText& path) {
   if (IoStatus != 0) return;
   reader.path = path;
   if (path.length == 0) {
-    attach(reader, runState.standardHandles[0]);
+    const platform::Handle input = runState.standardHandles[0];
+    attach(reader, input, platform::isCharacterDevice(input));
     return;
   }
   // The head of a longer argument names some other file: never open it.
@@ -59,7 +60,7 @@ void open(TextReader& reader, const ShortText& path) {
     IoStatus = result.status;
     return;
   }
-  attach(reader, result.handle);
+  attach(reader, result.handle, result.characterDevice);
 }
 
 void close(TextReader& reader) {
