@@ -15,6 +15,7 @@ void markClosed(TextReader& reader) {
   reader.handle = platform::noHandle;
   reader.position = 0;
   reader.count = 0;
+  reader.buffer[0] = '\0';
 }
 
 void attach(TextReader& reader, platform::Handle handle, bool characterDevice) {
@@ -87,6 +88,13 @@ bool atFileEnd(TextReader& reader) {
 void skipLine(TextReader& reader) {
   if (!mayProceed(reader)) return;
   if (!byteAvailable(reader)) return;
+  // The common case first: the line ends right here, inside the block (past
+  // the valid bytes lies the 0 byte, no line feed).
+  const char* const here = reader.buffer + reader.position;
+  if (here[0] == '\n' || (here[0] == '\r' && here[1] == '\n')) {
+    reader.position += here[0] == '\n' ? 1 : 2;
+    return;
+  }
   for (;;) {
     const char byte = nextByte(reader);
     consumeByte(reader);

@@ -39,55 +39,46 @@ bool takeToken(TextReader& reader, Token& token) {
 // The fast paths below take the common token straight from the block: one
 // that, with the separator that ends it, lies inside the buffer, in the plain
 // decimal form. Anything else leaves the reader untouched and goes the general
-// way above, which gives the same result for these tokens too.
+// way above, which gives the same result for these tokens too. The 0 byte
+// after the block's valid bytes ends every scan: it is no separator, digit,
+// sign or point.
 
 bool isDigit(char byte) {
   return static_cast<unsigned char>(byte - '0') < 10;
 }
 
-// The unread bytes of the block, as the fast paths walk them.
-struct BlockBytes {
-  const char* at;
-  const char* end;
-};
-
-// Past the separators in front of the token; false when the block ends first.
-bool findTokenStart(const TextReader& reader, BlockBytes& bytes) {
-  bytes = {reader.buffer + reader.position, reader.buffer + reader.count};
-  while (bytes.at < bytes.end && isSeparator(*bytes.at)) ++bytes.at;
-  return bytes.at < bytes.end;
+// The first byte after the separators at the position, or nullptr when the
+// block ends first.
+const char* tokenStart(const TextReader& reader) {
+  const char* at = reader.buffer + reader.position;
+  while (isSeparator(*at)) ++at;
+  return at < reader.buffer + reader.count ? at : nullptr;
 }
 
-// At most `most` digits.
-std::string_view takeDigits(BlockBytes& bytes, std::ptrdiff_t most) {
-  const char* const first = bytes.at;
-  const char* const last = bytes.end - first < most ? bytes.end : first + most;
-  while (bytes.at < last && isDigit(*bytes.at)) ++bytes.at;
-  return {first, static_cast<std::size_t>(bytes.at - first)};
+const char* pastDigits(const char* at) {
+  while (isDigit(*at)) ++at;
+  return at;
 }
 
-// True when the token ends here, at a separator inside the block; it is then
-// consumed.
-bool takeTokenEnd(TextReader& reader, const BlockBytes& bytes) {
-  if (bytes.at == bytes.end || !isSeparator(*bytes.at)) return false;
-  reader.position = static_cast<std::uint16_t>(bytes.at - reader.buffer);
+// True when the token ends at `at`, at a separator inside the block; it is
+// then consumed.
+bool takeTokenEnd(TextReader& reader, const char* at) {
+  if (!isSeparator(*at)) return false;
+  reader.position = static_cast<std::uint16_t>(at - reader.buffer);
   return true;
 }
 
 // An optional minus and one to nine digits, whose value cannot leave the
 // 32-bit range.
 bool readPlainInteger(TextReader& reader, std::int32_t& value) {
-  BlockBytes bytes;
-  if (!findTokenStart(reader, bytes)) return false;
-  const bool negative = *bytes.at == '-';
-  if (negative) ++bytes.at;
-  const char* const first = bytes.at;
-  const char* const last = bytes.end - first < 9 ? bytes.end : first + 9;
-  std::uint32_t magnitude = 0;
-  for (; bytes.at < last && isDigit(*bytes.at); ++bytes.at) {
-    magnitude = magnitude * 10 + static_cast<std::uint32_t>(*bytes.at - '0');
-  }
-  if (bytes.at == first || !takeTokenEnd(reader, bytes)) return false;
+  const char* at = tokenStart(reader);
+  if (at == nullptr) return false;
+  const bool negative = *at == '-';
+  if (negative) ++at;
+  const char* const first = at;
+  std::uint32_t magnitude = 0;  // wraps harmlessly on a run too long for this path
+  for (; isDigit(*at); ++at) magnitude = magnitude * 10 + static_cast<std::uint32_t>(*at - '0');
+  if (at == first || at - first > 9 || !takeTokenEnd(reader, at)) return false;
   // In unsigned arithmetic, as 0 - magnitude is well defined.
   value = static_cast<std::int32_t>(negative ? 0u - magnitude : magnitude);
   return true;
@@ -96,18 +87,20 @@ bool readPlainInteger(TextReader& reader, std::int32_t& value) {
 // An optional sign, digits and at most one point, without an exponent. The
 // token is at most 255 bytes, as the block holds its end.
 bool readPlainReal(TextReader& reader, Extended& value) {
-  BlockBytes bytes;
-  if (!findTokenStart(reader, bytes)) return false;
+  const char* at = tokenStart(reader);
+  if (at == nullptr) return false;
   RealTokenParts parts;
-  if (*bytes.at == '-' || *bytes.at == '+') parts.negative = *bytes.at++ == '-';
-  parts.integerDigits = takeDigits(bytes, bytes.end - bytes.at);
-  if (bytes.at < bytes.end && *bytes.at == '.') {
+  if (*at == '-' || *at == '+') parts.negative = *at++ == '-';
+  const char* end = pastDigits(at);
+  parts.integerDigits = {at, static_cast<std::size_t>(end - at)};
+  if (*end == '.') {
     parts.hasPoint = true;
-    ++bytes.at;
-    parts.fractionDigits = takeDigits(bytes, bytes.end - bytes.at);
+    at = end + 1;
+    end = pastDigits(at);
+    parts.fractionDigits = {at, static_cast<std::size_t>(end - at)};
   }
   if (parts.integerDigits.empty() && parts.fractionDigits.empty()) return false;
-  if (!takeTokenEnd(reader, bytes)) return false;
+  if (!takeTokenEnd(reader, end)) return false;
   value = realFromParts(parts);
   return true;
 }
