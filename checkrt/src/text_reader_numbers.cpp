@@ -39,7 +39,8 @@ bool takeToken(TextReader& reader, Token& token) {
 // The fast paths below take the common token straight from the block: one
 // that, with the separator that ends it, lies inside the buffer, in the plain
 // decimal form. Anything else leaves the reader untouched and goes the general
-// way above, which gives the same result for these tokens too. The 0 byte
+// way, takeToken and the conversion of the token, which gives the same result
+// for these tokens too. The 0 byte
 // after the block's valid bytes ends every scan: it is no separator, digit,
 // sign or point.
 
