@@ -40,9 +40,8 @@ bool takeToken(TextReader& reader, Token& token) {
 // that, with the separator that ends it, lies inside the buffer, in the plain
 // decimal form. Anything else leaves the reader untouched and goes the general
 // way, takeToken and the conversion of the token, which gives the same result
-// for these tokens too. The 0 byte
-// after the block's valid bytes ends every scan: it is no separator, digit,
-// sign or point.
+// for these tokens too. The 0 byte after the block's valid bytes ends every
+// scan: it is no separator, digit, sign or point.
 
 bool isDigit(char byte) {
   return static_cast<unsigned char>(byte - '0') < 10;
