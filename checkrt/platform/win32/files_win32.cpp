@@ -35,9 +35,9 @@ OpenResult openForReading(const char* path) {
   const HANDLE handle =
       CreateFileA(name, GENERIC_READ, 0, &security, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
-    return {noHandle, statusOfError(GetLastError())};
+    return {noHandle, statusOfError(GetLastError()), false};
   }
-  return {reinterpret_cast<Handle>(handle), 0};
+  return {reinterpret_cast<Handle>(handle), 0, GetFileType(handle) == FILE_TYPE_CHAR};
 }
 
 // A character device's handle is left open.
