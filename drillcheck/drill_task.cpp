@@ -64,6 +64,8 @@ std::int32_t pieceMass(const DrillTask& task, std::int32_t j, std::int32_t i) {
   return wrappingSub(wrappingSub(task.massPrefix[i], task.massPrefix[j]), task.jointMass[i]);
 }
 
+namespace {
+
 // Four 32-bit lanes: the scan below takes four piece starts at a time.
 using Lanes = std::int32_t __attribute__((vector_size(16)));
 using UnsignedLanes = std::uint32_t __attribute__((vector_size(16)));
@@ -107,6 +109,8 @@ std::int32_t leastBestTime(const DrillTask& task, std::int32_t i, std::int32_t l
   }
   return least;
 }
+
+}  // namespace
 
 void computeOptimalTime(DrillTask& task) {
   task.bestTime[0] = 0;

@@ -16,6 +16,7 @@
 #include "checkrt/real_text.h"
 #include "exponent_guard.h"
 #include "fuzz_check.h"
+#include "fuzz_target.h"
 
 namespace {
 
@@ -102,9 +103,9 @@ void checkReal(std::string_view token) {
   }
   const double stored = narrow(value);
   // The program would end with run-time error 205 at its next real step.
-  if (realOverflowPending) {
+  if (realOverflowHeld()) {
     FUZZ_CHECK(stored == 0);
-    realOverflowPending = false;
+    clearRealOverflow();
   }
   checkRealText(stored, realToText(stored));
 }

@@ -21,6 +21,7 @@
 #include "checkrt/text_reader.h"
 #include "exponent_guard.h"
 #include "fuzz_check.h"
+#include "fuzz_target.h"
 #include "platform/platform.h"
 #include "run_state.h"
 

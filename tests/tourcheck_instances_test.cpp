@@ -141,6 +141,6 @@ TEST_P(InstanceTest, TourWithTwoCitiesSwappedIsJudgedByItsOwnLength) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tsplib, InstanceTest, ::testing::ValuesIn(instanceNames),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& testInfo) { return std::string(testInfo.param); });
 
 }  // namespace

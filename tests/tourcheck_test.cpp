@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
         OverflowCase{"LastCoordinate", "3\n0 0\n3 0\n3 1e999\n", "12\n1 2 2 1\n"},
         OverflowCase{"LegBeyondDoubleRange", "2\n-1e308 0\n1e308 0\n", "0\n1 2 1\n"},
         OverflowCase{"TotalBeyondDoubleRange", "3\n-1e308 0\n0 0\n1e308 0\n", "0\n1 2 3 1\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // The leg's overflow is raised in legLength: its return into the main routine,
 // then the main routine's into the start-up.

@@ -36,6 +36,6 @@ TEST_P(UsageTest, WrongArgumentCountWritesTheUsageLine) {
 INSTANTIATE_TEST_SUITE_P(Programs, UsageTest,
                          ::testing::Values(UsageCase{"drillcheck", DRILLCHECK_PATH, 0},
                                            UsageCase{"tourcheck", TOURCHECK_PATH, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

@@ -23,15 +23,16 @@ using checkrt::operator""_cp850;
   checkrt::realStep();
   tourLength = 0;
   for (std::int16_t i = 1; i <= cityCount; ++i) {
-    tourLength = checkrt::narrow(checkrt::add(legLength(route[i - 1], route[i]), tourLength));
+    tourLength = checkrt::narrow(checkrt::add(checkrt::widen(legLength(route[i - 1], route[i])),
+                                              checkrt::widen(tourLength)));
   }
 }
 
 // In extended precision; equality accepts, and T = 0 accepts only L = 0.
 [[gnu::always_inline]] inline bool lengthAccepted() {
   using namespace checkrt;
-  const Extended difference = absolute(sub(declaredLength, tourLength));
-  return difference <= mul(tourLength, lengthTolerance);
+  const Extended difference = absolute(sub(widen(declaredLength), widen(tourLength)));
+  return isLessOrEqual(difference, mul(widen(tourLength), lengthTolerance));
 }
 
 [[gnu::always_inline]] inline void judgeLength() {

@@ -7,10 +7,8 @@
 
 namespace checkrt {
 
-bool realOverflowPending = false;
-
 void raisePendingRealOverflow() {
-  realOverflowPending = false;
+  clearRealOverflow();
   raiseRunError(errorFloatOverflow, __builtin_return_address(0), CHECKRT_CALLER_FRAME(),
                 __builtin_frame_address(0));
 }
@@ -69,7 +67,7 @@ double narrow(Extended v) {
     // The x87 would hold an overflow of its own here; keep ours instead, so
     // that it is raised by our next step and not by whatever instruction
     // happens to come next.
-    realOverflowPending = true;
+    holdRealOverflow();
     return 0;
   }
   // One store with the start-up rounding; underflow and inexact are masked.

@@ -6,12 +6,7 @@
 
 namespace checkrt {
 
-RunState runState;
-
 namespace {
-
-ShortText programPath;
-bool exiting = false;
 
 // The path of the running executable; the first argument stands in where the
 // kernel's record cannot be read (a sandbox without /proc).
@@ -19,9 +14,9 @@ void buildProgramPath(int argc, char** argv) {
   char bytes[shortTextCapacity + 1];
   const std::size_t length = platform::executablePath(bytes, sizeof bytes);
   if (length > 0) {
-    programPath = makeShortText({bytes, length});
+    runState.programPath = makeShortText({bytes, length});
   } else if (argc > 0 && argv[0] != nullptr) {
-    programPath = makeShortText(argv[0]);
+    runState.programPath = makeShortText(argv[0]);
   }
 }
 
@@ -59,7 +54,7 @@ std::int32_t argCount() {
 }
 
 ShortText argText(std::int32_t i) {
-  if (i == 0) return programPath;
+  if (i == 0) return runState.programPath;
   if (i < 0 || i > argCount()) return ShortText{};
   return makeShortText(runState.arguments[i]);
 }
@@ -93,9 +88,8 @@ void raiseRunError(std::uint16_t number, const void* location, void* const* fram
 }
 
 void exitSequence() {
-  // A fault while the report is written must not start a second one.
-  if (!exiting) {
-    exiting = true;
+  if (!runState.exiting) {
+    runState.exiting = true;
     if (runState.errorLocation != nullptr) writeErrorReport();
   }
   platform::removeTrapHandler();

@@ -9,12 +9,12 @@ namespace checkrt {
 namespace {
 
 // Integer constants convert exactly; no decimal text is rounded here.
-constexpr Extended ten = 10;
-constexpr Extended one = 1;
-constexpr Extended minusOne = -1;
+constexpr Extended ten = extendedFromInteger(10);
+constexpr Extended one = extendedFromInteger(1);
+constexpr Extended minusOne = extendedFromInteger(-1);
 
 Extended digitValue(char c) {
-  return static_cast<Extended>(c - '0');
+  return extendedFromInteger(c - '0');
 }
 
 // v = v * 10 + d for each digit: the product is rounded before the digit is
@@ -58,7 +58,7 @@ Extended powerOfTen(std::int32_t count) {
 bool realFromToken(std::string_view token, Extended& value) {
   RealTokenParts parts;
   if (!lexRealToken(token, parts)) return false;
-  Extended v = appendDigits(0, parts.integerDigits);
+  Extended v = appendDigits(extendedFromInteger(0), parts.integerDigits);
   if (parts.hasPoint) v = appendFraction(v, parts.fractionDigits);
   const Extended p = powerOfTen(exponentCount(parts.exponentDigits));
   v = parts.exponentNegative ? div(v, p) : mul(v, p);

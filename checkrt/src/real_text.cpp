@@ -83,9 +83,10 @@ struct Conversion {
 void takeIntegerDigits(Conversion& c, Extended v, const RealTextConstants& k) {
   Extended list[integerListCapacity];
   int m = 0;
-  for (Extended w = v; w > k.oneLow; w = div(w, k.ten)) list[m++ % integerListCapacity] = w;
+  for (Extended w = v; isGreater(w, k.oneLow); w = div(w, k.ten))
+    list[m++ % integerListCapacity] = w;
   c.exponent = m - 1;
-  Extended acc = 0;
+  Extended acc = extendedFromInteger(0);
   int next = m - 1;
   for (; next >= 0 && c.remaining > 0; --next) {
     const Extended u = list[next % integerListCapacity];
@@ -95,13 +96,13 @@ void takeIntegerDigits(Conversion& c, Extended v, const RealTextConstants& k) {
   }
   if (c.remaining == 0 && next >= 0) {
     const Extended u = list[next % integerListCapacity];
-    if (static_cast<Extended>(digitOf(sub(u, acc))) > k.fiveLow) addOneToLast(c.row);
+    if (isGreater(extendedFromInteger(digitOf(sub(u, acc))), k.fiveLow)) addOneToLast(c.row);
   }
 }
 
 // Scales a pure fraction up to the first significant digit.
 Extended normalise(Conversion& c, Extended f, const RealTextConstants& k) {
-  while (f < k.tenthLow) {
+  while (isLess(f, k.tenthLow)) {
     f = mul(f, k.ten);
     --c.exponent;
   }
@@ -114,7 +115,7 @@ Extended normalise(Conversion& c, Extended f, const RealTextConstants& k) {
 Extended roundFraction(Conversion& c, Extended f, const RealTextConstants& k) {
   Extended r = k.half;
   for (int i = 0; i < c.remaining; ++i) r = div(r, k.ten);
-  if (f >= r) f = add(f, r);
+  if (isGreaterOrEqual(f, r)) f = add(f, r);
   if (digitOf(f) == 1) {
     addOneToLast(c.row);
     f = fraction(f);
@@ -124,7 +125,7 @@ Extended roundFraction(Conversion& c, Extended f, const RealTextConstants& k) {
 
 void takeFractionDigits(Conversion& c, Extended f, const RealTextConstants& k) {
   for (; c.remaining > 0; --c.remaining) {
-    f = f > k.oneLow ? mul(fraction(f), k.ten) : mul(f, k.ten);
+    f = isGreater(f, k.oneLow) ? mul(fraction(f), k.ten) : mul(f, k.ten);
     appendDigit(c.row, digitOf(f));
   }
 }
@@ -174,12 +175,12 @@ RealText realToText(double x) {
   }
   const RealTextConstants k;
   // Widening a double is exact.
-  const Extended v = absolute(static_cast<Extended>(x));
+  const Extended v = absolute(widen(x));
   Conversion c;
-  const bool hasIntegerPart = v > k.oneLow;
+  const bool hasIntegerPart = isGreater(v, k.oneLow);
   if (hasIntegerPart) takeIntegerDigits(c, v, k);
   Extended f = hasIntegerPart ? fraction(v) : v;
-  if (c.row.count == 1 && f != 0) f = normalise(c, f, k);
+  if (c.row.count == 1 && !isEqual(f, extendedFromInteger(0))) f = normalise(c, f, k);
   f = roundFraction(c, f, k);
   takeFractionDigits(c, f, k);
   return assemble(negative, c);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "channel.h"
+#include "checkrt/short_text.h"
 #include "platform/platform.h"
 
 namespace checkrt {
@@ -20,6 +21,12 @@ struct RunState {
   const void* stackTop = nullptr;
   int argumentCount = 0;
   char** arguments = nullptr;
+  ShortText programPath;  // argText 0
+  // Set once the exit sequence has begun: a fault while the report is written
+  // must not start a second one.
+  bool exiting = false;
+  // A value too large for a double was stored; the next real step raises it.
+  bool realOverflowHeld = false;
   platform::Handle standardHandles[3] = {platform::noHandle, platform::noHandle,
                                          platform::noHandle};
   Channel standardInput;
@@ -28,6 +35,8 @@ struct RunState {
   Channel standardError;
 };
 
+// The one instance. Code outside the run-time library reaches it only through
+// the accessors of the public headers.
 extern RunState runState;
 
 // Opens the four channels on the standard handles (start-up step 3).

@@ -52,13 +52,14 @@ std::int32_t readInteger(TextReader& reader) {
 Extended readReal(TextReader& reader) {
   // A read of a real is a real step, so a held overflow is raised here.
   realStep();
-  if (!mayProceed(reader)) return 0;
+  const Extended zero = extendedFromInteger(0);
+  if (!mayProceed(reader)) return zero;
   Token token;
-  if (!takeToken(reader, token)) return 0;
-  Extended value = 0;
+  if (!takeToken(reader, token)) return zero;
+  Extended value = zero;
   if (!realFromToken(token.view(), value)) {
     IoStatus = ioBadNumber;
-    return 0;
+    return zero;
   }
   return value;
 }

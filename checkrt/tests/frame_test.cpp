@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TrapTest,
                          ::testing::Values(TrapCase{"overflow", 205, 2}, TrapCase{"access", 216, 2},
                                            TrapCase{"division", 200, 2},
                                            TrapCase{"illegal", 217, 2}),
-                         [](const auto& info) { return std::string(info.param.mode); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.mode); });
 
 int countLines(const std::string& text) {
   int lines = 0;
@@ -152,6 +152,6 @@ INSTANTIATE_TEST_SUITE_P(Outputs, BrokenOutputTest,
                          ::testing::Values(BrokenOutputCase{"closed", closedOutput()},
                                            BrokenOutputCase{"brokenPipe", brokenPipe()},
                                            BrokenOutputCase{"fullDevice", fullDevice()}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

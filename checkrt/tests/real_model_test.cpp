@@ -257,9 +257,9 @@ void expectReadingMatchesModel(const TokenShape& shape, std::mt19937_64& random)
       << token << "\n got " << describe(fromExtended(value)) << "\n model " << describe(expected);
   const Narrowed narrowed = modelNarrow(expected);
   const double stored = checkrt::narrow(value);
-  ASSERT_EQ(checkrt::realOverflowPending, narrowed.overflow) << token;
+  ASSERT_EQ(checkrt::realOverflowHeld(), narrowed.overflow) << token;
   if (narrowed.overflow) {
-    checkrt::realOverflowPending = false;
+    checkrt::clearRealOverflow();
   } else {
     ASSERT_EQ(std::bit_cast<std::uint64_t>(stored), std::bit_cast<std::uint64_t>(narrowed.value))
         << token << " model " << describe(expected);
@@ -384,11 +384,11 @@ std::string modelText(double x) {
 
   std::vector<int> row{0};
   int p = 16, e = 0;
-  auto addOne = [&](std::size_t k) {
-    ++row[k];
-    while (k > 0 && row[k] == 10) {
-      row[k] = 0;
-      ++row[--k];
+  auto addOne = [&](std::size_t at) {
+    ++row[at];
+    while (at > 0 && row[at] == 10) {
+      row[at] = 0;
+      ++row[--at];
     }
   };
   auto push = [&](long digit) {

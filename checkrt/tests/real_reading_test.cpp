@@ -116,10 +116,10 @@ constexpr NarrowingCase narrowingCases[] = {
 TEST(RealReadingTest, NarrowingAtTheEdgesOfTheDoubleRange) {
   for (const NarrowingCase& c : narrowingCases) {
     const double stored = checkrt::narrow(checkrt::extendedFromBits(c.signExponent, c.significand));
-    EXPECT_EQ(checkrt::realOverflowPending, c.overflow) << c.what;
+    EXPECT_EQ(checkrt::realOverflowHeld(), c.overflow) << c.what;
     EXPECT_EQ(std::bit_cast<std::uint64_t>(stored), c.narrowed) << c.what;
     // Taken here: raising it would end the test program.
-    checkrt::realOverflowPending = false;
+    checkrt::clearRealOverflow();
   }
 }
 

@@ -384,7 +384,7 @@ TEST_F(TextReaderTest, RefillGathersAFullBlockExceptFromADevice) {
 TEST_F(TextReaderTest, ReadRealRaisesAHeldOverflowFirst) {
   EXPECT_EXIT(
       {
-        realOverflowPending = true;
+        holdRealOverflow();
         IoStatus = 2;
         readReal(reader);
       },

@@ -19,15 +19,52 @@ static_assert(std::numeric_limits<Extended>::digits == 64,
 static_assert(std::numeric_limits<double>::digits == 53 && std::numeric_limits<double>::is_iec559,
               "double must be the IEEE 754 binary64 format");
 
-// Set when a value too large for a double was stored; raised as run-time
-// error 205 by the next real arithmetic step (see realStep).
-extern bool realOverflowPending;
+// Held when a value too large for a double was stored; raised as run-time
+// error 205 by the next real arithmetic step (see realStep). The flag is
+// run-wide state; these are the only ways to it.
+namespace run_state_view {
+extern const bool& realOverflowHeld;
+}
+[[gnu::always_inline]] inline bool realOverflowHeld() {
+  return run_state_view::realOverflowHeld;
+}
+void holdRealOverflow();
+void clearRealOverflow();
 
 // Marks the start of a real arithmetic step: a held overflow ends the program
 // here with run-time error 205, located right after this call in the caller.
 [[gnu::noinline]] void raisePendingRealOverflow();
 [[gnu::always_inline]] inline void realStep() {
-  if (realOverflowPending) raisePendingRealOverflow();
+  if (realOverflowHeld()) raisePendingRealOverflow();
+}
+
+// Exact conversions into the format: every 32-bit integer and every double
+// has an extended value of its own.
+[[gnu::always_inline]] constexpr Extended extendedFromInteger(std::int32_t n) {
+  return static_cast<Extended>(n);
+}
+[[gnu::always_inline]] inline Extended widen(double d) {
+  return static_cast<Extended>(d);
+}
+
+// Comparisons are real steps too: the unit would raise a held exception there.
+[[gnu::always_inline]] inline bool isLess(Extended a, Extended b) {
+  realStep();
+  return a < b;
+}
+[[gnu::always_inline]] inline bool isLessOrEqual(Extended a, Extended b) {
+  realStep();
+  return a <= b;
+}
+[[gnu::always_inline]] inline bool isGreater(Extended a, Extended b) {
+  return isLess(b, a);
+}
+[[gnu::always_inline]] inline bool isGreaterOrEqual(Extended a, Extended b) {
+  return isLessOrEqual(b, a);
+}
+[[gnu::always_inline]] inline bool isEqual(Extended a, Extended b) {
+  realStep();
+  return a == b;
 }
 
 [[gnu::always_inline]] inline Extended add(Extended a, Extended b) {

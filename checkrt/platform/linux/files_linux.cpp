@@ -7,7 +7,7 @@
 
 #include <cerrno>
 
-#include "platform/platform.h"
+#include "platform/linux/linux_platform.h"
 
 namespace checkrt::platform {
 

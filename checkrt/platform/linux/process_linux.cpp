@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "platform/platform.h"
+#include "platform/linux/linux_platform.h"
 
 namespace checkrt::platform {
 
@@ -21,8 +21,6 @@ TransferResult writeSomeToHandle(Handle handle, const char* bytes, std::size_t s
 }
 
 }  // namespace
-
-TransferResult readSomeFromFile(Handle handle, char* bytes, std::size_t size);
 
 SystemCalls systemCalls = {readSomeFromFile, writeSomeToHandle};
 
