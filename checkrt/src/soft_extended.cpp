@@ -85,18 +85,24 @@ ExtendedBits infinity(bool negative) {
 }
 
 ExtendedBits bitsOf(const Unpacked& x) {
-  return {x.significand, static_cast<std::uint16_t>(signOf(x.negative) | (x.exponent + exponentBias))};
+  return {x.significand,
+          static_cast<std::uint16_t>(signOf(x.negative) | (x.exponent + exponentBias))};
+}
+
+ExtendedBits quietened(const Unpacked& nan) {
+  return {nan.significand | quietBit,
+          static_cast<std::uint16_t>(signOf(nan.negative) | exponentMask)};
 }
 
 // The NaN an operation with a NaN operand yields, quietened: of two NaNs the
-// one with the larger significand, the first on a tie.
+// one with the larger significand, the positive one on a tie.
 ExtendedBits propagatedNaN(const Unpacked& a, const Unpacked& b) {
-  const Unpacked* chosen = &a;
-  if (!isNaN(a) || (isNaN(b) && (b.significand | quietBit) > (a.significand | quietBit))) {
-    chosen = &b;
-  }
-  return {chosen->significand | quietBit,
-          static_cast<std::uint16_t>(signOf(chosen->negative) | exponentMask)};
+  if (!isNaN(a)) return quietened(b);
+  if (!isNaN(b)) return quietened(a);
+  const std::uint64_t aBits = a.significand | quietBit;
+  const std::uint64_t bBits = b.significand | quietBit;
+  if (aBits != bBits) return quietened(aBits > bBits ? a : b);
+  return {aBits, static_cast<std::uint16_t>(signOf(a.negative && b.negative) | exponentMask)};
 }
 
 int leadingZeros(Wide m) {
@@ -137,8 +143,10 @@ Rounded roundSignificand(Wide m, int exponent, int digits, int minimum, int maxi
   const Wide half = Wide{1} << (dropped - 1);
   if (rest > half || (rest == half && (kept & 1) != 0)) {
     ++kept;
-    if (kept == std::uint64_t{1} << digits) {  // carried out: 2^digits
-      kept >>= 1;
+    // A carry out of the top bit: the significand became 2^digits.
+    const bool carried = digits == 64 ? kept == 0 : (kept >> digits) != 0;
+    if (carried) {
+      kept = std::uint64_t{1} << (digits - 1);
       ++exponent;
     }
   }
@@ -181,8 +189,10 @@ SoftResult addUnpacked(const Unpacked& a, const Unpacked& b) {
   if (a.kind == Kind::zero && b.kind == Kind::zero) return exact(zero(a.negative && b.negative));
   // A zero term leaves the other as it is, except that a pseudo-denormal
   // comes out in its normal form.
-  if (a.kind == Kind::zero) return roundToExtended(b.negative, Wide{b.significand}, b.exponent + 64);
-  if (b.kind == Kind::zero) return roundToExtended(a.negative, Wide{a.significand}, a.exponent + 64);
+  if (a.kind == Kind::zero)
+    return roundToExtended(b.negative, Wide{b.significand}, b.exponent + 64);
+  if (b.kind == Kind::zero)
+    return roundToExtended(a.negative, Wide{a.significand}, a.exponent + 64);
   return magnitudeBelow(a, b) ? addMagnitudes(b, a) : addMagnitudes(a, b);
 }
 
@@ -275,8 +285,9 @@ SoftResult softAdd(ExtendedBits a, ExtendedBits b) {
 }
 
 SoftResult softSub(ExtendedBits a, ExtendedBits b) {
+  // A NaN keeps its sign: it passes through the subtraction as it is.
   Unpacked negated = unpack(b);
-  negated.negative = !negated.negative;
+  if (!isNaN(negated)) negated.negative = !negated.negative;
   return addUnpacked(unpack(a), negated);
 }
 
@@ -367,8 +378,8 @@ SoftNarrowing softNarrow(ExtendedBits a) {
     case Kind::quietNaN:
     case Kind::signallingNaN: {
       // The top 52 fraction bits survive, quietened.
-      const std::uint64_t nan = sign | doubleInfinity | (std::uint64_t{1} << 51) |
-                                ((x.significand << 1) >> 12);
+      const std::uint64_t nan =
+          sign | doubleInfinity | (std::uint64_t{1} << 51) | ((x.significand << 1) >> 12);
       return {nan, x.kind == Kind::signallingNaN ? RealFault::invalidOperation : RealFault::none};
     }
     case Kind::finite:
