@@ -8,9 +8,9 @@ namespace {
 
 __extension__ typedef unsigned __int128 Wide;
 
-constexpr std::uint16_t signBit = 0x8000;
-constexpr std::uint16_t exponentMask = 0x7FFF;
-constexpr int exponentBias = 0x3FFF;
+constexpr std::uint16_t signBit = extendedSignBit;
+constexpr std::uint16_t exponentMask = extendedExponentMask;
+constexpr int exponentBias = extendedExponentBias;
 // The exponents of the leading significand bit of the least and the largest
 // normal extended values.
 constexpr int minExponent = 1 - exponentBias;
@@ -94,15 +94,28 @@ ExtendedBits quietened(const Unpacked& nan) {
           static_cast<std::uint16_t>(signOf(nan.negative) | exponentMask)};
 }
 
-// The NaN an operation with a NaN operand yields, quietened: of two NaNs the
-// one with the larger significand, the positive one on a tie.
+// The NaN an operation with a NaN operand yields, quietened: of a quiet and a
+// signalling NaN the quiet one, otherwise the one with the larger
+// significand, and on a tie the positive one.
 ExtendedBits propagatedNaN(const Unpacked& a, const Unpacked& b) {
   if (!isNaN(a)) return quietened(b);
-  if (!isNaN(b)) return quietened(a);
-  const std::uint64_t aBits = a.significand | quietBit;
-  const std::uint64_t bBits = b.significand | quietBit;
-  if (aBits != bBits) return quietened(aBits > bBits ? a : b);
-  return {aBits, static_cast<std::uint16_t>(signOf(a.negative && b.negative) | exponentMask)};
+  if (!isNaN(b) || a.kind != b.kind)
+    return quietened(a.kind == Kind::quietNaN || !isNaN(b) ? a : b);
+  if (a.significand != b.significand) return quietened(a.significand > b.significand ? a : b);
+  return quietened({a.negative && b.negative, a.kind, 0, a.significand});
+}
+
+// Operands of no valid format give the indefinite NaN, any other NaN passes
+// through; a signalling NaN or an invalid format is an invalid operation.
+bool takesNaNPath(const Unpacked& a, const Unpacked& b, SoftResult& result) {
+  if (a.kind == Kind::unsupported || b.kind == Kind::unsupported) {
+    result = {indefinite, RealFault::invalidOperation};
+    return true;
+  }
+  if (!isNaN(a) && !isNaN(b)) return false;
+  const bool signalling = a.kind == Kind::signallingNaN || b.kind == Kind::signallingNaN;
+  result = {propagatedNaN(a, b), signalling ? RealFault::invalidOperation : RealFault::none};
+  return true;
 }
 
 int leadingZeros(Wide m) {
@@ -177,8 +190,8 @@ bool magnitudeBelow(const Unpacked& a, const Unpacked& b) {
 }
 
 SoftResult addUnpacked(const Unpacked& a, const Unpacked& b) {
-  if (faultsAsOperand(a) || faultsAsOperand(b)) return fault(RealFault::invalidOperation);
-  if (isNaN(a) || isNaN(b)) return exact(propagatedNaN(a, b));
+  SoftResult nan;
+  if (takesNaNPath(a, b, nan)) return nan;
   if (a.kind == Kind::infinity) {
     if (b.kind == Kind::infinity && a.negative != b.negative) {
       return fault(RealFault::invalidOperation);
@@ -197,8 +210,8 @@ SoftResult addUnpacked(const Unpacked& a, const Unpacked& b) {
 }
 
 SoftResult mulUnpacked(const Unpacked& a, const Unpacked& b) {
-  if (faultsAsOperand(a) || faultsAsOperand(b)) return fault(RealFault::invalidOperation);
-  if (isNaN(a) || isNaN(b)) return exact(propagatedNaN(a, b));
+  SoftResult nan;
+  if (takesNaNPath(a, b, nan)) return nan;
   const bool negative = a.negative != b.negative;
   const bool aInfinite = a.kind == Kind::infinity;
   const bool bInfinite = b.kind == Kind::infinity;
@@ -213,8 +226,8 @@ SoftResult mulUnpacked(const Unpacked& a, const Unpacked& b) {
 }
 
 SoftResult divUnpacked(const Unpacked& a, const Unpacked& b) {
-  if (faultsAsOperand(a) || faultsAsOperand(b)) return fault(RealFault::invalidOperation);
-  if (isNaN(a) || isNaN(b)) return exact(propagatedNaN(a, b));
+  SoftResult nan;
+  if (takesNaNPath(a, b, nan)) return nan;
   const bool negative = a.negative != b.negative;
   if (a.kind == Kind::infinity) {
     if (b.kind == Kind::infinity) return fault(RealFault::invalidOperation);
@@ -261,8 +274,8 @@ IntegerRoot integerSquareRoot(Wide n) {
 }
 
 SoftResult squareRootUnpacked(const Unpacked& a) {
-  if (faultsAsOperand(a)) return fault(RealFault::invalidOperation);
-  if (isNaN(a)) return exact(propagatedNaN(a, a));
+  SoftResult nan;
+  if (takesNaNPath(a, a, nan)) return nan;
   if (a.kind == Kind::zero) return exact(zero(a.negative));  // the root of -0 is -0
   if (a.negative) return fault(RealFault::invalidOperation);
   if (a.kind == Kind::infinity) return exact(infinity(false));
@@ -352,16 +365,6 @@ SoftResult softFromDouble(std::uint64_t doubleBits) {
     return exact(bitsOf({negative, Kind::finite, 63 - shift - 1074, fraction << shift}));
   }
   return exact(bitsOf({negative, Kind::finite, field - 1023, integerBit | (fraction << 11)}));
-}
-
-ExtendedBits softFromInteger(std::int64_t n) {
-  if (n == 0) return zero(false);
-  const bool negative = n < 0;
-  // The magnitude in unsigned arithmetic, so that the least n is no overflow.
-  const std::uint64_t magnitude =
-      negative ? std::uint64_t{0} - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
-  const int shift = std::countl_zero(magnitude);
-  return bitsOf({negative, Kind::finite, 63 - shift, magnitude << shift});
 }
 
 SoftNarrowing softNarrow(ExtendedBits a) {

@@ -9,14 +9,9 @@
 
 #include <cstdint>
 
-namespace checkrt {
+#include "checkrt/extended_bits.h"
 
-// An extended value by its fields: the 64-bit significand with its explicit
-// integer bit, then sign and 15-bit biased exponent (the x87 memory image).
-struct ExtendedBits {
-  std::uint64_t significand;
-  std::uint16_t signExponent;
-};
+namespace checkrt {
 
 // The exceptions that trap under the start-up control word.
 enum class RealFault : std::uint8_t { none, invalidOperation, divisionByZero, overflow };
@@ -43,9 +38,8 @@ struct SoftComparison {
 // signalling NaN; both fault on operands of no valid format.
 SoftComparison softCompare(ExtendedBits a, ExtendedBits b, bool ordered);
 
-// Exact widenings.
-SoftResult softFromDouble(std::uint64_t doubleBits);  // faults on a signalling NaN
-ExtendedBits softFromInteger(std::int64_t n);
+// Exact; faults on a signalling NaN. (Integers: extendedBitsOfInteger.)
+SoftResult softFromDouble(std::uint64_t doubleBits);
 
 struct SoftNarrowing {
   std::uint64_t doubleBits;

@@ -2,20 +2,21 @@
 // run-time error, halt or a failed write, to show each ending end to end.
 
 #include "checkrt/console_report.h"
+#include "checkrt/extended.h"
 #include "checkrt/frame.h"
 
 namespace {
 
-volatile long double huge = 1e4000L;
 volatile int zero = 0;
 int* volatile nowhere = nullptr;
 
 // Each fault routine calls out first, so it is no leaf and keeps its frame.
 [[gnu::noinline]] void floatOverflow() {
   checkrt::writeText("");
-  long double x = huge;
-  asm volatile("fmul %%st(0), %%st(0)\n\tfwait" : "+t"(x));
-  huge = x;
+  // The largest finite value squared, by the steps the checkers use.
+  const checkrt::Extended largest = checkrt::extendedFromBits(0x7FFE, 0xFFFFFFFFFFFFFFFF);
+  const checkrt::Extended square = checkrt::mul(largest, largest);
+  checkrt::writeInteger(checkrt::signExponentBits(square));
 }
 
 [[gnu::noinline]] void accessViolation() {

@@ -3,8 +3,9 @@
 // the exception that would trap under the start-up control word.
 //
 // The x87 runs here with every exception masked (and otherwise the start-up
-// precision and rounding); its status word then names the exception that the
-// start-up mode would have trapped, and for those the result is not compared.
+// precision and rounding): its status word then names the exception that the
+// start-up mode would have trapped, and its result is the masked response,
+// which the integer code gives too where a caller masks the exception.
 
 #include "soft_extended.h"
 
@@ -306,8 +307,7 @@ class Differences {
 };
 
 bool sameOutcome(const SoftResult& soft, const X87Outcome& x87) {
-  if (soft.fault != x87.fault) return false;
-  return soft.fault != RealFault::none || sameBits(soft.value, x87.value);
+  return soft.fault == x87.fault && sameBits(soft.value, x87.value);
 }
 
 std::string describe(const SoftResult& soft, const X87Outcome& x87) {
@@ -393,7 +393,7 @@ TEST_F(SoftExtendedTest, WideningAndNarrowing) {
     const ExtendedBits a = maker.operand();
     const SoftNarrowing s = softNarrow(a);
     const SoftNarrowing x = x87Narrow(a);
-    if (!(s.fault == x.fault && (s.fault != RealFault::none || s.doubleBits == x.doubleBits)))
+    if (!(s.fault == x.fault && s.doubleBits == x.doubleBits))
       narrowings.add(hexOf(a) + " gives " + hexOf(s.doubleBits) + " (" + nameOf(s.fault) +
                      "), the x87 " + hexOf(x.doubleBits) + " (" + nameOf(x.fault) + ")");
 
@@ -407,10 +407,10 @@ TEST_F(SoftExtendedTest, WideningAndNarrowing) {
 
     const auto n = static_cast<std::int64_t>(maker.bits() >> maker.below(64));
     const std::int64_t m = maker.below(2) != 0 ? n : -n;
-    if (!sameBits(softFromInteger(m), x87FromInteger(m))) integers.add(std::to_string(m));
+    if (!sameBits(extendedBitsOfInteger(m), x87FromInteger(m))) integers.add(std::to_string(m));
   }
   for (const std::int64_t n : {INT64_MIN, INT64_MAX, std::int64_t{0}, std::int64_t{-1}}) {
-    if (!sameBits(softFromInteger(n), x87FromInteger(n))) integers.add(std::to_string(n));
+    if (!sameBits(extendedBitsOfInteger(n), x87FromInteger(n))) integers.add(std::to_string(n));
   }
 }
 
