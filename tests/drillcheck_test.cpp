@@ -135,6 +135,11 @@ const GoldenCase goldenCases[] = {
     {"TaskWordForBlock", "2 10\nfive\n3\n1 1\n", "0\n", taskReport(106), 106},
     {"TaskEndsEarly", "2 10\n4\n", "0\n", taskReport(106), 106},
     {"TaskEmpty", "", "0\n", taskReport(106), 106},
+    // A number asked for where only separators remain reads 0 without an
+    // error and the reading goes on; the next number finds no byte: 106.
+    {"TaskRestSeparatorsReadAsZero", "1 0\n \t\r\n\n", "0\n", ok, 0},
+    {"TaskSeparatorsForLastBlockThenJointMissing", "2 10\n4\n  \n", "0\n", taskReport(106), 106},
+    {"TaskOnlySeparators", " \n\t\n", "0\n", taskReport(106), 106},
 };
 
 class DrillGoldenTest : public ::testing::TestWithParam<GoldenCase> {};
@@ -149,29 +154,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, DrillGoldenTest, ::testing::ValuesIn(goldenCases
 class DrillPathTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = makeTemporaryFolder();
-    taskPath = folder + "/task";
-    answerPath = folder + "/answer";
+    taskPath = folder.file("task");
+    answerPath = folder.file("answer");
     writeFileBytes(taskPath, workedTask);
     writeFileBytes(answerPath, "1\n2\n");
   }
   // A path of more than 255 bytes whose first 255 name a valid answer file:
   // opening that head would judge another file than the one given.
   std::string pathLongerThan255NamingAnswer() {
-    headPath = folder + "/" + std::string(255 - folder.size() - 1, 'a');
+    const std::string headPath = folder.file(std::string(255 - folder.path().size() - 1, 'a'));
     writeFileBytes(headPath, "1\n2\n");
     return headPath + "/answer";
   }
-  void TearDown() override {
-    std::remove(taskPath.c_str());
-    std::remove(answerPath.c_str());
-    if (!headPath.empty()) std::remove(headPath.c_str());
-    rmdir(folder.c_str());
-  }
-  std::string folder;
+  const TemporaryFolder folder;
   std::string taskPath;
   std::string answerPath;
-  std::string headPath;
 };
 
 TEST_F(DrillPathTest, AnswerThatCannotBeReadIsAVerdict) {
@@ -179,9 +176,9 @@ TEST_F(DrillPathTest, AnswerThatCannotBeReadIsAVerdict) {
     std::string answer;
     std::string expected;
   } cases[] = {
-      {folder + "/missing", unopenableAnswer},
-      {folder + "/missing-folder/answer", unopenableAnswer},
-      {folder, unopenableAnswer},
+      {folder.file("missing"), unopenableAnswer},
+      {folder.file("missing-folder/answer"), unopenableAnswer},
+      {folder.path(), unopenableAnswer},
       {"/dev/zero", unreadableHoleCount},
       {pathLongerThan255NamingAnswer(), unopenableAnswer},
   };
@@ -194,7 +191,7 @@ TEST_F(DrillPathTest, AnswerThatCannotBeReadIsAVerdict) {
 
 TEST_F(DrillPathTest, MissingTaskFileEndsWithError2BeforeTheAnswer) {
   // The answer file is missing too: had it been opened, a verdict would show.
-  const ProgramRun run = runProgram(DRILLCHECK_PATH, {folder + "/missing", folder + "/none"});
+  const ProgramRun run = runProgram(DRILLCHECK_PATH, {folder.file("missing"), folder.file("none")});
   EXPECT_TRUE(matchesWithAddresses(taskReport(2), run.output)) << run.output;
   EXPECT_EQ(run.exitCode, 2);
 }

@@ -17,7 +17,7 @@ namespace {
 const char* const instanceNames[] = {"eil51", "berlin52", "gr96", "kroA100", "rd100"};
 
 std::string instancePath(const std::string& name, const char* suffix) {
-  return std::string(SHARED_DATA_DIR) + "/tsplib/" + name + suffix;
+  return std::string(TOUR_INSTANCES_DIR) + "/" + name + suffix;
 }
 
 struct Instance {

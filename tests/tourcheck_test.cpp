@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 #include <string>
 #include <string_view>
@@ -222,20 +223,20 @@ TEST(OverflowTest, LegBeyondDoubleRangeShowsLegLengthOnTheCallChain) {
 }
 
 TEST(TourcheckFiles, MissingFilesEndWithTheirOpenError) {
-  const std::string folder = makeTemporaryFolder();
-  const std::string missing = folder + "/missing.txt";
-  writeFileBytes(folder + "/input.txt", triangle);
-  writeFileBytes(folder + "/bad-input.txt", "3\n0 0\n3 x\n3 4\n");
-  writeFileBytes(folder + "/answer.txt", "12\n1 2 3 1\n");
+  const TemporaryFolder folder;
+  const std::string missing = folder.file("missing.txt");
+  writeFileBytes(folder.file("input.txt"), triangle);
+  writeFileBytes(folder.file("bad-input.txt"), "3\n0 0\n3 x\n3 4\n");
+  writeFileBytes(folder.file("answer.txt"), "12\n1 2 3 1\n");
   const struct {
     std::string input;
     std::string answer;
     int number;
   } cases[] = {
-      {missing, folder + "/answer.txt", 2},
-      {folder + "/input.txt", missing, 2},
+      {missing, folder.file("answer.txt"), 2},
+      {folder.file("input.txt"), missing, 2},
       // The input file is read whole before the answer file is opened.
-      {folder + "/bad-input.txt", missing, 106},
+      {folder.file("bad-input.txt"), missing, 106},
   };
   for (const auto& c : cases) {
     const ProgramRun run = runProgram(TOURCHECK_PATH, {c.input, c.answer});
@@ -246,10 +247,30 @@ TEST(TourcheckFiles, MissingFilesEndWithTheirOpenError) {
   }
 }
 
+// An empty argument reads that file from standard input.
+TEST(TourcheckFiles, EmptyPathReadsStandardInput) {
+  const TemporaryFolder folder;
+  const std::string input = folder.file("input.txt");
+  const std::string answer = folder.file("answer.txt");
+  writeFileBytes(input, triangle);
+  writeFileBytes(answer, "12.5 x\n1 3 2 1\n");
+  ProgramOptions answerOnStandardInput;
+  answerOnStandardInput.inputPath = answer;
+  ProgramRun run = runProgram(TOURCHECK_PATH, {input, ""}, answerOnStandardInput);
+  EXPECT_EQ(run.output, surplusText + wrongLength(twelvePointFive, twelve));
+  EXPECT_EQ(run.exitCode, 1);
+
+  ProgramOptions inputOnStandardInput;
+  inputOnStandardInput.inputPath = input;
+  run = runProgram(TOURCHECK_PATH, {"", answer}, inputOnStandardInput);
+  EXPECT_EQ(run.output, surplusText + wrongLength(twelvePointFive, twelve));
+  EXPECT_EQ(run.exitCode, 1);
+}
+
 TEST(TourcheckFiles, EndlessAnswerOfZeroBytesIsNoNumber) {
-  const std::string folder = makeTemporaryFolder();
-  writeFileBytes(folder + "/input.txt", triangle);
-  const ProgramRun run = runProgram(TOURCHECK_PATH, {folder + "/input.txt", "/dev/zero"});
+  const TemporaryFolder folder;
+  writeFileBytes(folder.file("input.txt"), triangle);
+  const ProgramRun run = runProgram(TOURCHECK_PATH, {folder.file("input.txt"), "/dev/zero"});
   EXPECT_TRUE(matchesWithAddresses(mainRoutineError(106), run.output)) << run.output;
   EXPECT_EQ(run.exitCode, 106);
 }
@@ -281,16 +302,16 @@ TEST(TourcheckFiles, HugeLinesAndBinaryBytesOnlyWarn) {
 
 // Every report line is checked: a verdict that cannot be written is no success.
 TEST(TourcheckFiles, UnwritableReportEndsWithItsWriteError) {
-  const std::string folder = makeTemporaryFolder();
-  writeFileBytes(folder + "/input.txt", triangle);
-  writeFileBytes(folder + "/answer.txt", "12\n1 2 3 1\n");
+  const TemporaryFolder folder;
+  writeFileBytes(folder.file("input.txt"), triangle);
+  writeFileBytes(folder.file("answer.txt"), "12\n1 2 3 1\n");
   ProgramOptions closed;
   closed.closeOutput = true;
   ProgramOptions full;
   full.outputPath = "/dev/full";
   for (const ProgramOptions& options : {closed, full}) {
     const ProgramRun run =
-        runProgram(TOURCHECK_PATH, {folder + "/input.txt", folder + "/answer.txt"}, options);
+        runProgram(TOURCHECK_PATH, {folder.file("input.txt"), folder.file("answer.txt")}, options);
     EXPECT_EQ(run.exitCode, 101) << options.outputPath;
   }
 }

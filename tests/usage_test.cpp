@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "run_program.h"
@@ -28,8 +29,26 @@ TEST_P(UsageTest, WrongArgumentCountWritesTheUsageLine) {
   for (const auto& arguments : {std::vector<std::string>{}, std::vector<std::string>{"a"},
                                 std::vector<std::string>{"a", "b", "c"}}) {
     const ProgramRun run = runProgram(c.program, arguments);
-    EXPECT_EQ(run.output, usageLine(c.program));
+    // The program names itself by the path the system keeps, links resolved.
+    EXPECT_EQ(run.output, usageLine(std::filesystem::canonical(c.program).string()));
     EXPECT_EQ(run.exitCode, c.exitCode);
+  }
+}
+
+// The usage line is checked output: a line that cannot be written ends the
+// run with run-time error 101 (whose report is lost with it), for drillcheck
+// too, whose usage line otherwise ends with code 0.
+TEST_P(UsageTest, UnwritableUsageLineEndsWithError101) {
+  ProgramOptions closed;
+  closed.closeOutput = true;
+  ProgramOptions brokenPipe;
+  brokenPipe.brokenPipe = true;
+  ProgramOptions full;
+  full.outputPath = "/dev/full";
+  for (const ProgramOptions& options : {closed, brokenPipe, full}) {
+    const ProgramRun run = runProgram(GetParam().program, {"a"}, options);
+    EXPECT_EQ(run.signal, 0) << options.outputPath;
+    EXPECT_EQ(run.exitCode, 101) << options.outputPath;
   }
 }
 

@@ -40,9 +40,31 @@ bool isCharacterDevice(Handle handle);
 // cannot be read. Writes at most capacity bytes; returns the full length.
 std::size_t executablePath(char* bytes, std::size_t capacity);
 
-// Trap handling: each trap kind of the table becomes run-time error `number`
-// at `location` with `frame` as error frame; the handler does not return.
-using TrapContinuation = void (*)(std::uint16_t number, const void* location, void* const* frame,
+// The kinds of trap the run-time library knows. The platform names the kind of
+// a fault; the library's trap table gives its run-time error and whether the
+// floating-point unit is reset first. A fault of no kind here is left to the
+// platform, which ends the process in its own way.
+enum class TrapKind : std::uint8_t {
+  integerDivideByZero,
+  floatDivideByZero,
+  arrayBoundsExceeded,
+  stackOverflow,
+  floatOverflow,
+  floatUnderflow,
+  floatInvalidOperation,
+  floatStackCheck,
+  integerOverflow,
+  accessViolation,
+  floatDenormalOperand,
+  singleStep,
+  inPageError,
+  illegalInstruction,
+  privilegedInstruction,
+};
+
+// Continues a trap as a run-time error at `location` (the faulting
+// instruction), with `frame` as error frame; it does not return.
+using TrapContinuation = void (*)(TrapKind kind, const void* location, void* const* frame,
                                   const void* stackPointer);
 void installTrapHandler(TrapContinuation continuation);
 void removeTrapHandler();

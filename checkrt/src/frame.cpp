@@ -3,6 +3,7 @@
 #include "checkrt/io_status.h"
 #include "error_report.h"
 #include "run_state.h"
+#include "trap_table.h"
 
 namespace checkrt {
 
@@ -20,9 +21,11 @@ void buildProgramPath(int argc, char** argv) {
   }
 }
 
-void trapContinuation(std::uint16_t number, const void* location, void* const* frame,
+void trapContinuation(platform::TrapKind kind, const void* location, void* const* frame,
                       const void* stackPointer) {
-  raiseRunError(number, location, frame, stackPointer);
+  const TrapEntry entry = trapEntry(kind);
+  if (entry.resetsFloatingPoint) platform::resetFloatingPoint();
+  raiseRunError(entry.number, location, frame, stackPointer);
 }
 
 }  // namespace

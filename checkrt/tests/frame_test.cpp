@@ -7,6 +7,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "report_match.h"
@@ -70,11 +72,12 @@ TEST(TrapTest, TheTraceHoldsNineFramesOnACharacterDevice) {
   GTEST_SKIP() << "the sanitizer runtime takes these signals itself";
 #endif
   const int master = posix_openpt(O_RDWR | O_NOCTTY);
-  ASSERT_GE(master, 0);
-  ASSERT_EQ(grantpt(master), 0);
-  ASSERT_EQ(unlockpt(master), 0);
+  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+    GTEST_SKIP() << "no pseudo-terminal can be had here: " << std::strerror(errno);
+  }
   const std::string terminal = ptsname(master);
   const int slave = open(terminal.c_str(), O_RDWR | O_NOCTTY);
+  if (slave < 0) GTEST_SKIP() << "the pseudo-terminal cannot be opened: " << std::strerror(errno);
   termios mode;
   tcgetattr(slave, &mode);
   cfmakeraw(&mode);

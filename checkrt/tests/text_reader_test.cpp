@@ -103,14 +103,12 @@ class TextReaderTest : public ::testing::Test {
   void SetUp() override {
     initialiseRunState(0, nullptr);
     realCalls = platform::systemCalls;
-    folder = makeTemporaryFolder();
   }
 
   void TearDown() override {
     platform::systemCalls = realCalls;
     IoStatus = 0;
     if (reader.isOpen) close(reader);
-    std::filesystem::remove_all(folder);
   }
 
   // Replaces the platform read by the script; restored in TearDown.
@@ -123,7 +121,7 @@ class TextReaderTest : public ::testing::Test {
   }
 
   std::string fileWith(const std::string& bytes) {
-    const std::string path = folder + "/input.txt";
+    const std::string path = folder.file("input.txt");
     writeFileBytes(path, bytes);
     return path;
   }
@@ -147,7 +145,7 @@ class TextReaderTest : public ::testing::Test {
     }
   }
 
-  std::string folder;
+  const TemporaryFolder folder;
   TextReader reader;
 };
 
@@ -258,9 +256,9 @@ TEST_F(TextReaderTest, ClosedReaderSets103) {
 }
 
 TEST_F(TextReaderTest, FailedOpenLeavesTheReaderClosed) {
-  writeFileBytes(folder + "/present.txt", "1");
+  writeFileBytes(folder.file("present.txt"), "1");
   // The head of an over-long argument names an existing file; it must not be opened.
-  const std::string head = folder + "/" + std::string(254 - folder.size(), 'n');
+  const std::string head = folder.file(std::string(254 - folder.path().size(), 'n'));
   ASSERT_EQ(head.size(), shortTextCapacity);
   writeFileBytes(head, "1");
   const ShortText cut = makeShortText(head + "-rest-of-the-name");
@@ -271,10 +269,10 @@ TEST_F(TextReaderTest, FailedOpenLeavesTheReaderClosed) {
     ShortText path;
     std::uint16_t status;
   } cases[] = {
-      {"missing file", makeShortText(folder + "/absent.txt"), 2},
-      {"missing folder on the path", makeShortText(folder + "/absent/present.txt"), 3},
-      {"a file as a folder on the path", makeShortText(folder + "/present.txt/x"), 3},
-      {"a folder", makeShortText(folder), 5},
+      {"missing file", makeShortText(folder.file("absent.txt")), 2},
+      {"missing folder on the path", makeShortText(folder.file("absent/present.txt")), 3},
+      {"a file as a folder on the path", makeShortText(folder.file("present.txt/x")), 3},
+      {"a folder", makeShortText(folder.path()), 5},
       {"a cut path", cut, ioFilenameTooLong},
   };
   for (const auto& c : cases) {

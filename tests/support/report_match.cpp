@@ -40,3 +40,22 @@ std::string runtimeErrorReport(int number, int traceLines) {
   report += "\r\n";
   return report;
 }
+
+bool repeatsErrorLocation(const std::string& output) {
+  const std::size_t at = output.find("Runtime error ");
+  if (at == std::string::npos) return false;
+  const std::size_t location = output.find(" at 0x", at);
+  const std::size_t lineEnd = output.find("\r\n", at);
+  if (location == std::string::npos || lineEnd == std::string::npos || location > lineEnd) {
+    return false;
+  }
+  const std::string address = output.substr(location + 4, lineEnd - location - 4);
+  return output.compare(lineEnd + 2, address.size() + 4, "  " + address + "\r\n") == 0;
+}
+
+std::string namedReport(int number, const std::vector<std::string>& chain) {
+  std::string report = "Runtime error " + std::to_string(number) + " at <" + chain.at(0) + ">\r\n";
+  report += "  <" + chain.at(0) + ">\r\n";
+  for (std::size_t i = 1; i < chain.size(); ++i) report += "  <" + chain[i] + ">\r\n";
+  return report + "\r\n";
+}

@@ -2,34 +2,25 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 
 extern char** environ;
 
-ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      const ProgramOptions& options) {
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(program.c_str()));
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
+namespace {
 
-  int pipeEnds[2] = {-1, -1};
-  const bool usePipe = options.outputPath.empty() && !options.closeOutput;
-  if (usePipe && pipe(pipeEnds) != 0) std::abort();
-  const bool capture = usePipe && !options.brokenPipe;
-  if (options.brokenPipe) {
-    close(pipeEnds[0]);
-    pipeEnds[0] = -1;
-  }
+// A program built for another machine runs through its emulator or loader.
+const std::string launcher = CHECKERS_TEST_LAUNCHER;
 
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
+void addStandardFiles(posix_spawn_file_actions_t& actions, const ProgramOptions& options,
+                      const int pipeEnds[2]) {
   const std::string input = options.inputPath.empty() ? "/dev/null" : options.inputPath;
   if (options.closeInput) {
     posix_spawn_file_actions_addclose(&actions, 0);
@@ -45,54 +36,104 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
     if (pipeEnds[0] >= 0) posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
   }
-  pid_t child = 0;
-  if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) != 0)
-    std::abort();
-  posix_spawn_file_actions_destroy(&actions);
+}
 
-  ProgramRun run;
+// The child inherits the limit; the test process keeps its own.
+pid_t spawnWithLimit(const std::vector<char*>& argv, const posix_spawn_file_actions_t& actions,
+                     long long fileSizeLimit) {
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  if (fileSizeLimit >= 0) {
+    rlimit limited = saved;
+    limited.rlim_cur = static_cast<rlim_t>(fileSizeLimit);
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  pid_t child = -1;
+  const int failed = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  if (fileSizeLimit >= 0) setrlimit(RLIMIT_FSIZE, &saved);
+  if (failed != 0) throw std::runtime_error(std::string("cannot start ") + argv[0]);
+  return child;
+}
+
+}  // namespace
+
+StartedProgram startProgram(const std::string& program, const std::vector<std::string>& arguments,
+                            const ProgramOptions& options) {
+  std::vector<char*> argv;
+  if (!launcher.empty()) argv.push_back(const_cast<char*>(launcher.c_str()));
+  argv.push_back(const_cast<char*>(program.c_str()));
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+
+  int pipeEnds[2] = {-1, -1};
+  const bool usePipe = options.outputPath.empty() && !options.closeOutput;
+  if (usePipe && pipe(pipeEnds) != 0) throw std::runtime_error("cannot make a pipe");
+  if (options.brokenPipe) {
+    close(pipeEnds[0]);
+    pipeEnds[0] = -1;
+  }
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  addStandardFiles(actions, options, pipeEnds);
+  StartedProgram started;
+  started.pid = spawnWithLimit(argv, actions, options.fileSizeLimit);
+  posix_spawn_file_actions_destroy(&actions);
   if (usePipe) close(pipeEnds[1]);
-  if (capture) {
+  started.outputPipe = pipeEnds[0];
+  return started;
+}
+
+ProgramRun finishProgram(const StartedProgram& started) {
+  ProgramRun run;
+  if (started.outputPipe >= 0) {
     char block[4096];
     for (;;) {
-      const ssize_t count = read(pipeEnds[0], block, sizeof block);
+      const ssize_t count = read(started.outputPipe, block, sizeof block);
       if (count <= 0) break;
       run.output.append(block, static_cast<std::size_t>(count));
     }
-    close(pipeEnds[0]);
+    close(started.outputPipe);
   }
   int status = 0;
-  waitpid(child, &status, 0);
+  waitpid(started.pid, &status, 0);
   if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
   return run;
 }
 
+ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const ProgramOptions& options) {
+  return finishProgram(startProgram(program, arguments, options));
+}
+
 std::string readFileBytes(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error("cannot read the fixture " + path);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 void writeFileBytes(const std::string& path, const std::string& bytes) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file << bytes;
+  if (!file) throw std::runtime_error("cannot write " + path);
 }
 
-std::string makeTemporaryFolder() {
-  char pattern[] = "/tmp/checkers-test-XXXXXX";
-  const char* folder = mkdtemp(pattern);
-  if (folder == nullptr) std::abort();
-  return folder;
+TemporaryFolder::TemporaryFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "checkers-test-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make " + pattern);
+  path_ = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
 }
 
 ProgramRun runOnFiles(const std::string& program, const std::string& inputBytes,
                       const std::string& answerBytes) {
-  const std::string folder = makeTemporaryFolder();
-  writeFileBytes(folder + "/input", inputBytes);
-  writeFileBytes(folder + "/answer", answerBytes);
-  ProgramRun run = runProgram(program, {folder + "/input", folder + "/answer"});
-  std::remove((folder + "/input").c_str());
-  std::remove((folder + "/answer").c_str());
-  rmdir(folder.c_str());
-  return run;
+  const TemporaryFolder folder;
+  writeFileBytes(folder.file("input"), inputBytes);
+  writeFileBytes(folder.file("answer"), answerBytes);
+  return runProgram(program, {folder.file("input"), folder.file("answer")});
 }

@@ -79,7 +79,10 @@ TransferResult readSomeFromFile(Handle handle, char* bytes, std::size_t size) {
 }
 
 OpenResult openForReading(const char* path) {
-  const int handle = ::open(path, O_RDONLY | O_CLOEXEC);
+  int handle = -1;
+  do {
+    handle = ::open(path, O_RDONLY | O_CLOEXEC);  // a FIFO waits here for its writer
+  } while (handle < 0 && errno == EINTR);
   if (handle < 0) {
     const int error = errno;
     return {noHandle, error == ENOENT ? statusOfMissing(path) : statusOfErrno(error)};

@@ -1,5 +1,5 @@
-// Traps on Linux: the signals of faults become the run-time errors of the
-// trap table. The handler runs on its own stack, so that a stack overflow can
+// Traps on Linux: the signals of faults become the kinds of the run-time
+// library's trap table. The handler runs on its own stack, so that a stack overflow can
 // still be reported, and uses only async-signal-safe calls.
 
 #include <signal.h>
@@ -7,7 +7,6 @@
 
 #include <cstdint>
 
-#include "checkrt/frame.h"
 #include "platform/platform.h"
 
 namespace checkrt::platform {
@@ -23,33 +22,34 @@ constexpr int trappedSignals[] = {SIGFPE, SIGSEGV, SIGBUS, SIGILL, SIGTRAP};
 // A fault this close to the stack pointer is taken for a stack overflow.
 constexpr std::uintptr_t stackOverflowReach = 64 * 1024;
 
-struct TrapKind {
-  std::uint16_t number;  // 0: not in the table, left to the platform
-  bool resetsFloatingPoint;
+// The kind of a fault, or none when it has no kind of the trap table.
+struct KindOfFault {
+  bool known;
+  TrapKind kind;
 };
 
-TrapKind floatingPointKind(int code) {
+KindOfFault floatingPointKind(int code) {
   switch (code) {
     case FPE_INTDIV:
-      return {errorDivisionByZero, false};
+      return {true, TrapKind::integerDivideByZero};
     case FPE_INTOVF:
-      return {errorIntegerOverflow, false};
+      return {true, TrapKind::integerOverflow};
     case FPE_FLTDIV:
-      return {errorDivisionByZero, true};
+      return {true, TrapKind::floatDivideByZero};
     case FPE_FLTOVF:
-      return {errorFloatOverflow, true};
+      return {true, TrapKind::floatOverflow};
     case FPE_FLTUND:
-      return {errorFloatUnderflow, true};
+      return {true, TrapKind::floatUnderflow};
     case FPE_FLTINV:
-      return {errorInvalidOperation, true};
+      return {true, TrapKind::floatInvalidOperation};
     case FPE_FLTSUB:
-      return {errorRangeCheck, false};
+      return {true, TrapKind::arrayBoundsExceeded};
     default:
-      return {0, false};
+      return {false, TrapKind::floatInvalidOperation};
   }
 }
 
-TrapKind trapKind(const siginfo_t& info, std::uintptr_t stackPointer) {
+KindOfFault kindOfFault(const siginfo_t& info, std::uintptr_t stackPointer) {
   switch (info.si_signo) {
     case SIGFPE:
       return floatingPointKind(info.si_code);
@@ -57,10 +57,15 @@ TrapKind trapKind(const siginfo_t& info, std::uintptr_t stackPointer) {
       const auto address = reinterpret_cast<std::uintptr_t>(info.si_addr);
       const bool nearStack = address + stackOverflowReach >= stackPointer &&
                              address <= stackPointer + stackOverflowReach;
-      return {nearStack ? errorStackOverflow : errorAccessViolation, false};
+      return {true, nearStack ? TrapKind::stackOverflow : TrapKind::accessViolation};
     }
-    default:
-      return {errorOtherTrap, false};  // bus error, illegal instruction, single step
+    case SIGBUS:
+      return {true, TrapKind::inPageError};
+    case SIGTRAP:
+      return {true, TrapKind::singleStep};
+    default:  // SIGILL
+      return {true, info.si_code == ILL_PRVOPC ? TrapKind::privilegedInstruction
+                                               : TrapKind::illegalInstruction};
   }
 }
 
@@ -74,13 +79,12 @@ void restoreDefault(int signal) {
 void onTrap(int signal, siginfo_t* info, void* context) {
   const auto& registers = static_cast<ucontext_t*>(context)->uc_mcontext.gregs;
   const auto stackPointer = static_cast<std::uintptr_t>(registers[REG_RSP]);
-  const TrapKind kind = trapKind(*info, stackPointer);
-  if (kind.number == 0 || continuation == nullptr) {
+  const KindOfFault fault = kindOfFault(*info, stackPointer);
+  if (!fault.known || continuation == nullptr) {
     restoreDefault(signal);  // the fault strikes again and the platform ends the process
     return;
   }
-  if (kind.resetsFloatingPoint) resetFloatingPoint();
-  continuation(kind.number, reinterpret_cast<const void*>(registers[REG_RIP]),
+  continuation(fault.kind, reinterpret_cast<const void*>(registers[REG_RIP]),
                reinterpret_cast<void* const*>(registers[REG_RBP]),
                reinterpret_cast<const void*>(stackPointer));
 }
@@ -100,11 +104,13 @@ void installTrapHandler(TrapContinuation onError) {
   sigemptyset(&action.sa_mask);
   for (const int signal : trappedSignals) sigaction(signal, &action, nullptr);
 
-  // A closed pipe on standard output must show as a failed write (101).
+  // A closed pipe on standard output, or a write beyond the file-size limit,
+  // must show as a failed write (101), not end the process.
   struct sigaction ignore = {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGPIPE, &ignore, nullptr);
+  sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
 void removeTrapHandler() {
