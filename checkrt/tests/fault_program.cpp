@@ -28,13 +28,22 @@ int* volatile nowhere = nullptr;
   checkrt::writeText("");
   int quotient = 1;
   int divisor = zero;
+#if defined(__x86_64__)
   asm volatile("cltd\n\tidivl %1" : "+a"(quotient) : "r"(divisor) : "edx");
+#else
+  // AArch64 has no trap here: the quotient of a division by zero is 0.
+  asm volatile("sdiv %w0, %w0, %w1" : "+r"(quotient) : "r"(divisor));
+#endif
   zero = quotient;
 }
 
 [[gnu::noinline]] void illegalInstruction() {
   checkrt::writeText("");
+#if defined(__x86_64__)
   asm volatile("ud2");
+#else
+  asm volatile("udf #0");
+#endif
 }
 
 [[gnu::noinline]] int recurse(int depth) {

@@ -35,6 +35,9 @@ TEST_P(TrapTest, EndsWithItsNumberAndReport) {
   GTEST_SKIP() << "the sanitizer runtime takes these signals itself";
 #endif
   const TrapCase c = GetParam();
+#if defined(__aarch64__)
+  if (c.number == 200) GTEST_SKIP() << "an integer division by zero does not trap on AArch64";
+#endif
   const ProgramRun run = runProgram(FAULT_PROGRAM, {c.mode});
   EXPECT_EQ(run.signal, 0);
   EXPECT_EQ(run.exitCode, c.number);

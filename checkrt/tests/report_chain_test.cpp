@@ -35,6 +35,9 @@ TEST_P(ReportChainTest, NamesEveryRoutineBackToTheStartUp) {
 #endif
   static const SymbolTable symbols = readSymbolTable(FAULT_PROGRAM);
   const ChainCase& c = GetParam();
+#if defined(__aarch64__)
+  if (c.number == 200) GTEST_SKIP() << "an integer division by zero does not trap on AArch64";
+#endif
   const ProgramRun run = runProgram(FAULT_PROGRAM, {c.mode});
   EXPECT_EQ(run.exitCode, c.number);
   EXPECT_EQ(withRoutineNames(symbols, run.output), firstLine + namedReport(c.number, c.chain))

@@ -19,6 +19,8 @@
 namespace checkrt {
 namespace {
 
+#if defined(__x86_64__) || defined(__i386__)
+
 constexpr int casesPerOperation = 2'000'000;
 
 std::string hexOf(ExtendedBits v) {
@@ -177,8 +179,6 @@ class OperandMaker {
  private:
   std::mt19937_64 random_;
 };
-
-#if defined(__x86_64__) || defined(__i386__)
 
 struct X87Outcome {
   ExtendedBits value;
