@@ -6,6 +6,9 @@
 // precision and rounding): its status word then names the exception that the
 // start-up mode would have trapped, and its result is the masked response,
 // which the integer code gives too where a caller masks the exception.
+//
+// Where there is no x87 unit, the integer code runs a seeded stream of
+// operands and must come to the digest that the unit gives for that stream.
 
 #include "soft_extended.h"
 
@@ -18,37 +21,6 @@
 
 namespace checkrt {
 namespace {
-
-#if defined(__x86_64__) || defined(__i386__)
-
-constexpr int casesPerOperation = 2'000'000;
-
-std::string hexOf(ExtendedBits v) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%04X %016llX", v.signExponent,
-                static_cast<unsigned long long>(v.significand));
-  return text;
-}
-
-std::string hexOf(std::uint64_t v) {
-  char text[20];
-  std::snprintf(text, sizeof text, "%016llX", static_cast<unsigned long long>(v));
-  return text;
-}
-
-const char* nameOf(RealFault f) {
-  switch (f) {
-    case RealFault::none:
-      return "none";
-    case RealFault::invalidOperation:
-      return "invalid";
-    case RealFault::divisionByZero:
-      return "zero-divide";
-    case RealFault::overflow:
-      return "overflow";
-  }
-  return "?";
-}
 
 // Operands that reach every corner of the format: the special values, the
 // edges of the exponent range, and significands with few significant bits,
@@ -180,10 +152,112 @@ class OperandMaker {
   std::mt19937_64 random_;
 };
 
-struct X87Outcome {
-  ExtendedBits value;
-  RealFault fault;
+// One implementation of the operations, on bits.
+struct Operations {
+  SoftResult (*add)(ExtendedBits, ExtendedBits);
+  SoftResult (*sub)(ExtendedBits, ExtendedBits);
+  SoftResult (*mul)(ExtendedBits, ExtendedBits);
+  SoftResult (*div)(ExtendedBits, ExtendedBits);
+  SoftResult (*squareRoot)(ExtendedBits);
+  ExtendedBits (*absolute)(ExtendedBits);
+  SoftComparison (*compare)(ExtendedBits, ExtendedBits, bool);
+  SoftResult (*fromDouble)(std::uint64_t);
+  ExtendedBits (*fromInteger)(std::int64_t);
+  SoftNarrowing (*narrow)(ExtendedBits);
 };
+
+ExtendedBits softFromInteger(std::int64_t n) {
+  return extendedBitsOfInteger(n);
+}
+
+constexpr Operations softOperations{softAdd,         softSub,      softMul,     softDiv,
+                                    softSquareRoot,  softAbsolute, softCompare, softFromDouble,
+                                    softFromInteger, softNarrow};
+
+// FNV-1a over every result's bits and fault.
+class Digest {
+ public:
+  void take(std::uint64_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+      value_ = (value_ ^ ((v >> (8 * i)) & 0xFF)) * 0x100000001B3;
+    }
+  }
+  void take(ExtendedBits v) {
+    take(v.significand, 8);
+    take(v.signExponent, 2);
+  }
+  void take(const SoftResult& r) {
+    take(r.value);
+    take(static_cast<std::uint64_t>(r.fault), 1);
+  }
+  std::uint64_t value() const { return value_; }
+
+ private:
+  std::uint64_t value_ = 0xCBF29CE484222325;
+};
+
+// Every operation on one seeded stream of operands.
+std::uint64_t digestOf(const Operations& operations, int cases) {
+  OperandMaker maker(8);
+  Digest digest;
+  for (int i = 0; i < cases; ++i) {
+    const ExtendedBits a = maker.operand();
+    const ExtendedBits b = maker.partner(a, i % 3 - 1);
+    digest.take(operations.add(a, b));
+    digest.take(operations.sub(a, b));
+    digest.take(operations.mul(a, b));
+    digest.take(operations.div(a, b));
+    digest.take(operations.squareRoot(a));
+    digest.take(operations.absolute(a));
+    for (const bool ordered : {true, false}) {
+      const SoftComparison c = operations.compare(a, b, ordered);
+      digest.take(static_cast<std::uint64_t>(c.order) << 8 | static_cast<std::uint64_t>(c.fault),
+                  2);
+    }
+    const SoftNarrowing n = operations.narrow(a);
+    digest.take(n.doubleBits, 8);
+    digest.take(static_cast<std::uint64_t>(n.fault), 1);
+    digest.take(operations.fromDouble(maker.bits()));
+    digest.take(operations.fromInteger(static_cast<std::int64_t>(maker.bits() >> maker.below(64))));
+  }
+  return digest.value();
+}
+
+// What the x87 unit gives for the stream of digestOf: a processor without the
+// unit runs the same stream through the integer code and must come to it.
+constexpr int replayCases = 1'000'000;
+constexpr std::uint64_t x87Digest = 0x8A6DDE90A45485BD;
+
+#if defined(__x86_64__) || defined(__i386__)
+
+constexpr int casesPerOperation = 2'000'000;
+
+std::string hexOf(ExtendedBits v) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%04X %016llX", v.signExponent,
+                static_cast<unsigned long long>(v.significand));
+  return text;
+}
+
+std::string hexOf(std::uint64_t v) {
+  char text[20];
+  std::snprintf(text, sizeof text, "%016llX", static_cast<unsigned long long>(v));
+  return text;
+}
+
+const char* nameOf(RealFault f) {
+  switch (f) {
+    case RealFault::none:
+      return "none";
+    case RealFault::invalidOperation:
+      return "invalid";
+    case RealFault::divisionByZero:
+      return "zero-divide";
+    case RealFault::overflow:
+      return "overflow";
+  }
+  return "?";
+}
 
 // The start-up word with every exception masked.
 constexpr std::uint16_t maskedControlWord = 0x133F;
@@ -197,7 +271,7 @@ RealFault faultOf(std::uint16_t status) {
 
 // ExtendedBits is the x87 memory image, so it is loaded and stored as it is.
 #define X87_BINARY(name, instruction)                                                       \
-  X87Outcome name(ExtendedBits a, ExtendedBits b) {                                         \
+  SoftResult name(ExtendedBits a, ExtendedBits b) {                                         \
     ExtendedBits r{};                                                                       \
     std::uint16_t status;                                                                   \
     asm volatile("fnclex\n\tfldt %3\n\tfldt %2\n\t" instruction "\n\tfstpt %0\n\tfnstsw %1" \
@@ -214,7 +288,7 @@ X87_BINARY(x87Sub, "fsubp")
 X87_BINARY(x87Mul, "fmulp")
 X87_BINARY(x87Div, "fdivp")
 
-X87Outcome x87SquareRoot(ExtendedBits a) {
+SoftResult x87SquareRoot(ExtendedBits a) {
   ExtendedBits r{};
   std::uint16_t status;
   asm volatile("fnclex\n\tfldt %2\n\tfsqrt\n\tfstpt %0\n\tfnstsw %1"
@@ -261,7 +335,7 @@ SoftComparison x87Compare(ExtendedBits a, ExtendedBits b, bool ordered) {
   return {order, faultOf(status)};
 }
 
-X87Outcome x87FromDouble(std::uint64_t bits) {
+SoftResult x87FromDouble(std::uint64_t bits) {
   ExtendedBits r{};
   std::uint16_t status;
   asm volatile("fnclex\n\tfldl %2\n\tfstpt %0\n\tfnstsw %1"
@@ -306,11 +380,11 @@ class Differences {
   int count_ = 0;
 };
 
-bool sameOutcome(const SoftResult& soft, const X87Outcome& x87) {
+bool sameOutcome(const SoftResult& soft, const SoftResult& x87) {
   return soft.fault == x87.fault && sameBits(soft.value, x87.value);
 }
 
-std::string describe(const SoftResult& soft, const X87Outcome& x87) {
+std::string describe(const SoftResult& soft, const SoftResult& x87) {
   return "gives " + hexOf(soft.value) + " (" + nameOf(soft.fault) + "), the x87 " +
          hexOf(x87.value) + " (" + nameOf(x87.fault) + ")";
 }
@@ -332,7 +406,7 @@ class SoftExtendedTest : public ::testing::Test {
       const ExtendedBits a = maker.operand();
       const ExtendedBits b = maker.partner(a, resultSign);
       const SoftResult s = soft(a, b);
-      const X87Outcome x = x87(a, b);
+      const SoftResult x = x87(a, b);
       if (!sameOutcome(s, x)) differences.add(hexOf(a) + " , " + hexOf(b) + " " + describe(s, x));
     }
   }
@@ -358,7 +432,7 @@ TEST_F(SoftExtendedTest, SquareRootAndAbsoluteValue) {
   for (int i = 0; i < casesPerOperation; ++i) {
     const ExtendedBits a = maker.operand();
     const SoftResult s = softSquareRoot(a);
-    const X87Outcome x = x87SquareRoot(a);
+    const SoftResult x = x87SquareRoot(a);
     if (!sameOutcome(s, x)) roots.add(hexOf(a) + " " + describe(s, x));
     const ExtendedBits absolute = softAbsolute(a);
     if (!sameBits(absolute, x87Absolute(a))) absolutes.add(hexOf(a) + " gives " + hexOf(absolute));
@@ -402,7 +476,7 @@ TEST_F(SoftExtendedTest, WideningAndNarrowing) {
     if (maker.below(4) == 0) d &= 0x800FFFFFFFFFFFFF >> maker.below(52);
     if (maker.below(8) == 0) d |= 0x7FF0000000000000;
     const SoftResult w = softFromDouble(d);
-    const X87Outcome xw = x87FromDouble(d);
+    const SoftResult xw = x87FromDouble(d);
     if (!sameOutcome(w, xw)) widenings.add(hexOf(d) + " " + describe(w, xw));
 
     const auto n = static_cast<std::int64_t>(maker.bits() >> maker.below(64));
@@ -414,13 +488,19 @@ TEST_F(SoftExtendedTest, WideningAndNarrowing) {
   }
 }
 
-#else
+constexpr Operations x87Operations{x87Add,         x87Sub,      x87Mul,     x87Div,
+                                   x87SquareRoot,  x87Absolute, x87Compare, x87FromDouble,
+                                   x87FromInteger, x87Narrow};
 
-TEST(SoftExtendedTest, NeedsTheX87Unit) {
-  GTEST_SKIP() << "the differential test compares with the x87 unit, which this processor lacks";
+TEST_F(SoftExtendedTest, TheRecordedDigestIsTheX87s) {
+  EXPECT_EQ(digestOf(x87Operations, replayCases), x87Digest);
 }
 
 #endif
+
+TEST(SoftExtendedReplayTest, GivesTheX87sResultsForTheRecordedStream) {
+  EXPECT_EQ(digestOf(softOperations, replayCases), x87Digest);
+}
 
 }  // namespace
 }  // namespace checkrt
