@@ -1,6 +1,7 @@
 #include "soft_extended.h"
 
 #include <bit>
+#include <cmath>
 
 namespace checkrt {
 
@@ -251,26 +252,26 @@ SoftResult divUnpacked(const Unpacked& a, const Unpacked& b) {
   return roundToExtended(negative, quotient, a.exponent - b.exponent - (below ? 1 : 0));
 }
 
-// The integer square root of n and the remainder n - root^2, one bit at a time.
+// The integer square root of n, 2^126 <= n < 2^128, and the remainder
+// n - root^2: an estimate from the double square root of n's top half, one
+// Newton step, then corrected to the exact root.
 struct IntegerRoot {
   std::uint64_t root;
   Wide remainder;
 };
 
 IntegerRoot integerSquareRoot(Wide n) {
-  Wide remainder = 0;
-  std::uint64_t root = 0;
-  for (int i = 0; i < 64; ++i) {
-    remainder = (remainder << 2) | (n >> 126);
-    n <<= 2;
-    root <<= 1;
-    const Wide trial = (Wide{root} << 1) | 1;
-    if (remainder >= trial) {
-      remainder -= trial;
-      root |= 1;
-    }
-  }
-  return {root, remainder};
+  constexpr std::uint64_t largest = ~std::uint64_t{0};
+  const auto top = static_cast<std::uint64_t>(n >> 64);
+  // Within 2^12 of the root, and at least 2^63: the double root of top is off
+  // by less than 2^-52 of itself. Near 2^64 it may round up to 2^64.
+  const double rough = std::sqrt(static_cast<double>(top)) * 0x1p32;
+  const std::uint64_t estimate = rough >= 0x1p64 ? largest : static_cast<std::uint64_t>(rough);
+  const Wide newton = (Wide{estimate} + n / estimate) >> 1;
+  auto root = newton > largest ? largest : static_cast<std::uint64_t>(newton);
+  while (Wide{root} * root > n) --root;
+  while (root != largest && Wide{root + 1} * (root + 1) <= n) ++root;
+  return {root, n - Wide{root} * root};
 }
 
 SoftResult squareRootUnpacked(const Unpacked& a) {
