@@ -1,6 +1,7 @@
 // Times the extended steps of this build's implementation in-process, one
-// kind of step at a time over ordinary operands, and a 100-city tour length
-// as the tour checker computes it; prints nanoseconds per step or per tour.
+// kind of step at a time in chains over ordinary operands, and a 100-city tour
+// length as the tour checker computes it; prints nanoseconds per step (or per
+// group of steps) and per tour.
 
 #include <chrono>
 #include <cstdint>
@@ -23,8 +24,8 @@ struct Sequence {
     state ^= state << 17;
     return state;
   }
-  // A coordinate-like double in [0, 10000).
-  double coordinate() { return static_cast<double>(next() >> 11) * 0x1p-53 * 10000; }
+  // A double in [0, scale).
+  double below(double scale) { return static_cast<double>(next() >> 11) * 0x1p-53 * scale; }
 };
 
 Extended operands[operandCount];
@@ -40,15 +41,16 @@ double nanosecondsPer(long items, Work work) {
   return std::chrono::duration<double, std::nano>(elapsed).count() / static_cast<double>(items);
 }
 
-// One kind of binary step over every neighbouring pair of operands, rounds
-// times; the result feeds the sink so the steps cannot be dropped.
+// One kind of step in a chain through every operand, each result the next
+// step's first operand, rounds times: the steps wait for each other as they
+// do in real reading.
 template <typename Step>
-double timeBinary(int rounds, Step step) {
-  return nanosecondsPer(static_cast<long>(rounds) * (operandCount - 1), [&] {
+double timeChain(int rounds, Step step) {
+  return nanosecondsPer(static_cast<long>(rounds) * operandCount, [&] {
     for (int r = 0; r < rounds; ++r) {
-      for (int i = 0; i + 1 < operandCount; ++i) {
-        sink = sink + checkrt::significandBits(step(operands[i], operands[i + 1]));
-      }
+      Extended chain = checkrt::extendedFromInteger(1);
+      for (const Extended& operand : operands) chain = step(chain, operand);
+      sink = sink + checkrt::significandBits(chain);
     }
   });
 }
@@ -73,25 +75,26 @@ double tourLength() {
 
 int main() {
   Sequence sequence;
-  for (Extended& v : operands) v = checkrt::widen(sequence.coordinate() + 1);
+  // Factors near 1, so that no chain leaves the range.
+  for (Extended& v : operands) v = checkrt::widen(0.75 + sequence.below(0.75));
   for (int k = 1; k <= cityCount; ++k) {
-    cityX[k] = sequence.coordinate();
-    cityY[k] = sequence.coordinate();
+    cityX[k] = sequence.below(10000);
+    cityY[k] = sequence.below(10000);
   }
   constexpr int rounds = 20000;
   const auto add = [](Extended a, Extended b) { return checkrt::add(a, b); };
   const auto sub = [](Extended a, Extended b) { return checkrt::sub(a, b); };
   const auto mul = [](Extended a, Extended b) { return checkrt::mul(a, b); };
   const auto div = [](Extended a, Extended b) { return checkrt::div(a, b); };
-  const auto root = [](Extended a, Extended) { return checkrt::squareRoot(a); };
+  const auto root = [](Extended a, Extended b) { return checkrt::squareRoot(checkrt::mul(a, b)); };
   const auto narrowWiden = [](Extended a, Extended) { return checkrt::widen(checkrt::narrow(a)); };
-  timeBinary(rounds / 10, add);  // warm-up
-  std::printf("add:                  %8.2f ns per step\n", timeBinary(rounds, add));
-  std::printf("sub:                  %8.2f ns per step\n", timeBinary(rounds, sub));
-  std::printf("mul:                  %8.2f ns per step\n", timeBinary(rounds, mul));
-  std::printf("div:                  %8.2f ns per step\n", timeBinary(rounds, div));
-  std::printf("squareRoot:           %8.2f ns per step\n", timeBinary(rounds, root));
-  std::printf("narrow, then widen:   %8.2f ns per pair\n", timeBinary(rounds, narrowWiden));
+  timeChain(rounds / 10, add);  // warm-up
+  std::printf("add:                  %8.2f ns per step\n", timeChain(rounds, add));
+  std::printf("sub:                  %8.2f ns per step\n", timeChain(rounds, sub));
+  std::printf("mul:                  %8.2f ns per step\n", timeChain(rounds, mul));
+  std::printf("div:                  %8.2f ns per step\n", timeChain(rounds, div));
+  std::printf("mul, then squareRoot: %8.2f ns per pair\n", timeChain(rounds, root));
+  std::printf("mul, narrow, widen:   %8.2f ns per triple\n", timeChain(rounds, narrowWiden));
   constexpr int tours = 20000;
   std::printf("100-city tour length: %8.2f ns per tour\n", nanosecondsPer(tours, [] {
                 for (int t = 0; t < tours; ++t) {

@@ -305,7 +305,39 @@ SoftResult softSub(ExtendedBits a, ExtendedBits b) {
   return addUnpacked(unpack(a), negated);
 }
 
+namespace {
+
+bool isNormal(ExtendedBits x) {
+  const int field = x.signExponent & exponentMask;
+  return field != 0 && field != exponentMask && (x.significand & integerBit) != 0;
+}
+
+}  // namespace
+
 SoftResult softMul(ExtendedBits a, ExtendedBits b) {
+  // The common case first: normal operands and a normal product, rounded
+  // here without the general path's shifts.
+  if (isNormal(a) && isNormal(b)) {
+    Wide product = Wide{a.significand} * b.significand;
+    int field = (a.signExponent & exponentMask) + (b.signExponent & exponentMask) - exponentBias;
+    if ((product >> 127) != 0) {
+      ++field;
+    } else {
+      product <<= 1;
+    }
+    auto kept = static_cast<std::uint64_t>(product >> 64);
+    const auto rest = static_cast<std::uint64_t>(product);
+    if (rest > integerBit || (rest == integerBit && (kept & 1) != 0)) {
+      if (++kept == 0) {
+        kept = integerBit;
+        ++field;
+      }
+    }
+    if (field > 0 && field < exponentMask) {
+      const std::uint16_t sign = (a.signExponent ^ b.signExponent) & signBit;
+      return exact({kept, static_cast<std::uint16_t>(sign | field)});
+    }
+  }
   return mulUnpacked(unpack(a), unpack(b));
 }
 
