@@ -100,8 +100,8 @@ ExtendedBits quietened(const Unpacked& nan) {
 // significand, and on a tie the positive one.
 ExtendedBits propagatedNaN(const Unpacked& a, const Unpacked& b) {
   if (!isNaN(a)) return quietened(b);
-  if (!isNaN(b) || a.kind != b.kind)
-    return quietened(a.kind == Kind::quietNaN || !isNaN(b) ? a : b);
+  if (!isNaN(b)) return quietened(a);
+  if (a.kind != b.kind) return quietened(a.kind == Kind::quietNaN ? a : b);
   if (a.significand != b.significand) return quietened(a.significand > b.significand ? a : b);
   return quietened({a.negative && b.negative, a.kind, 0, a.significand});
 }
