@@ -19,6 +19,20 @@ int* volatile nowhere = nullptr;
   checkrt::writeInteger(checkrt::signExponentBits(square));
 }
 
+// The other two real exceptions that trap: the square root of -1, and 1 / 0.
+[[gnu::noinline]] void realInvalid() {
+  checkrt::writeText("");
+  const checkrt::Extended root = checkrt::squareRoot(checkrt::extendedFromInteger(-1));
+  checkrt::writeInteger(checkrt::signExponentBits(root));
+}
+
+[[gnu::noinline]] void realDivision() {
+  checkrt::writeText("");
+  const checkrt::Extended quotient =
+      checkrt::div(checkrt::extendedFromInteger(1), checkrt::extendedFromInteger(zero));
+  checkrt::writeInteger(checkrt::signExponentBits(quotient));
+}
+
 [[gnu::noinline]] void accessViolation() {
   checkrt::writeText("");
   *nowhere = 1;
@@ -58,6 +72,8 @@ int* volatile nowhere = nullptr;
   checkrt::writeText("before the fault");
   checkrt::endLine();
   if (mode.view() == "overflow") floatOverflow();
+  if (mode.view() == "invalid") realInvalid();
+  if (mode.view() == "zerodivide") realDivision();
   if (mode.view() == "access") accessViolation();
   if (mode.view() == "division") integerDivision();
   if (mode.view() == "illegal") illegalInstruction();

@@ -36,7 +36,8 @@ TEST_P(TrapTest, EndsWithItsNumberAndReport) {
 #endif
   const TrapCase c = GetParam();
 #if defined(__aarch64__)
-  if (c.number == 200) GTEST_SKIP() << "an integer division by zero does not trap on AArch64";
+  if (std::string(c.mode) == "division")
+    GTEST_SKIP() << "an integer division by zero does not trap on AArch64";
 #endif
   const ProgramRun run = runProgram(FAULT_PROGRAM, {c.mode});
   EXPECT_EQ(run.signal, 0);
@@ -47,8 +48,10 @@ TEST_P(TrapTest, EndsWithItsNumberAndReport) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TrapTest,
-                         ::testing::Values(TrapCase{"overflow", 205, 2}, TrapCase{"access", 216, 2},
-                                           TrapCase{"division", 200, 2},
+                         ::testing::Values(TrapCase{"overflow", 205, 2},
+                                           TrapCase{"invalid", 207, 2},
+                                           TrapCase{"zerodivide", 200, 2},
+                                           TrapCase{"access", 216, 2}, TrapCase{"division", 200, 2},
                                            TrapCase{"illegal", 217, 2}),
                          [](const auto& testInfo) { return std::string(testInfo.param.mode); });
 
