@@ -108,16 +108,4 @@ DoubleStore storeAsDouble(Extended v) {
   return {std::bit_cast<double>(n.doubleBits), traps(n.fault)};
 }
 
-Extended extendedFromBits(std::uint16_t signExponent, std::uint64_t significand) {
-  return {significand, signExponent};
-}
-
-std::uint16_t signExponentBits(Extended v) {
-  return v.signExponent;
-}
-
-std::uint64_t significandBits(Extended v) {
-  return v.significand;
-}
-
 }  // namespace checkrt

@@ -54,18 +54,15 @@ namespace checkrt {
 //   extendedFromInteger(int32), widen(double)        exact conversions
 //   isLess, isLessOrEqual, isGreater, isGreaterOrEqual, isEqual
 //   add, sub (a - b), mul, div (a / b), squareRoot, absolute
+//   extendedFromBits(signExponent, significand), signExponentBits, significandBits:
+//     an extended value from its fields (sign and biased exponent in 16 bits,
+//     the 64-bit significand with its explicit integer bit), and back
 
 // Stores v as a double, rounded to nearest with ties to even. A value that
 // rounds beyond the double range is not stored (0 is returned) and is held as
 // a pending overflow for the next real step, as the x87 holds an unmasked
 // exception until its next floating-point instruction.
 double narrow(Extended v);
-
-// An extended value from its fields: sign and biased exponent (16 bits) and
-// the 64-bit significand with its explicit integer bit.
-Extended extendedFromBits(std::uint16_t signExponent, std::uint64_t significand);
-std::uint16_t signExponentBits(Extended v);
-std::uint64_t significandBits(Extended v);
 
 // The same fields: unlike isEqual, 0 and -0 differ and a NaN is itself.
 inline bool identical(Extended a, Extended b) {

@@ -79,6 +79,17 @@ using Extended = ExtendedBits;
   return squareRootStep(a);
 }
 
+[[gnu::always_inline]] constexpr Extended extendedFromBits(std::uint16_t signExponent,
+                                                           std::uint64_t significand) {
+  return {significand, signExponent};
+}
+[[gnu::always_inline]] constexpr std::uint16_t signExponentBits(Extended v) {
+  return v.signExponent;
+}
+[[gnu::always_inline]] constexpr std::uint64_t significandBits(Extended v) {
+  return v.significand;
+}
+
 // Exact: the sign bit cleared.
 [[gnu::always_inline]] inline Extended absolute(Extended a) {
   realStep();

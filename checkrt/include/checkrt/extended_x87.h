@@ -4,6 +4,7 @@
 // that an unmasked exception traps right at its step. Included by extended.h.
 
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #if !defined(__x86_64__) && !defined(__i386__)
@@ -16,6 +17,29 @@ using Extended = long double;
 
 static_assert(std::numeric_limits<Extended>::digits == 64,
               "Extended must be the x87 80-bit format with a 64-bit significand");
+
+// Only the first 10 bytes of a long double carry the value: its memory image.
+inline constexpr std::size_t extendedValueBytes = 10;
+static_assert(sizeof(ExtendedBits) >= extendedValueBytes && sizeof(Extended) >= extendedValueBytes);
+
+[[gnu::always_inline]] inline Extended extendedFromBits(std::uint16_t signExponent,
+                                                        std::uint64_t significand) {
+  const ExtendedBits bits{significand, signExponent};
+  Extended v = 0;
+  std::memcpy(&v, &bits, extendedValueBytes);
+  return v;
+}
+[[gnu::always_inline]] inline ExtendedBits extendedBitsOf(Extended v) {
+  ExtendedBits bits{};
+  std::memcpy(&bits, &v, extendedValueBytes);
+  return bits;
+}
+[[gnu::always_inline]] inline std::uint16_t signExponentBits(Extended v) {
+  return extendedBitsOf(v).signExponent;
+}
+[[gnu::always_inline]] inline std::uint64_t significandBits(Extended v) {
+  return extendedBitsOf(v).significand;
+}
 
 // Exact conversions into the format: every 32-bit integer and every double
 // has an extended value of its own.
