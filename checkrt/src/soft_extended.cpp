@@ -1,5 +1,6 @@
 #include "soft_extended.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -294,7 +295,48 @@ SoftResult squareRootUnpacked(const Unpacked& a) {
 
 }  // namespace
 
+namespace {
+
+bool isNormal(ExtendedBits x) {
+  const int field = x.signExponent & exponentMask;
+  return field != 0 && field != exponentMask && (x.significand & integerBit) != 0;
+}
+
+}  // namespace
+
 SoftResult softAdd(ExtendedBits a, ExtendedBits b) {
+  // The common case first: normal operands of one sign and a normal sum.
+  if (isNormal(a) && isNormal(b) && ((a.signExponent ^ b.signExponent) & signBit) == 0) {
+    const int aField = a.signExponent & exponentMask;
+    const int bField = b.signExponent & exponentMask;
+    const ExtendedBits& big = aField >= bField ? a : b;
+    const ExtendedBits& small = aField >= bField ? b : a;
+    const int distance = aField >= bField ? aField - bField : bField - aField;
+    // From 65 on the smaller term lies below half a unit of the larger's last
+    // place, so the sum rounds back to the larger term.
+    if (distance >= 65) return exact(big);
+    // 64 spare bits below the larger significand hold the smaller one exactly.
+    const Wide high = Wide{big.significand} << 64;
+    Wide sum = high + ((Wide{small.significand} << 64) >> distance);
+    int field = std::max(aField, bField);
+    if (sum < high) {
+      // A carry out of bit 127, which needs a distance below 64 and so leaves
+      // bit 0 clear: nothing is lost by the shift.
+      sum = (sum >> 1) | (Wide{1} << 127);
+      ++field;
+    }
+    auto kept = static_cast<std::uint64_t>(sum >> 64);
+    const auto rest = static_cast<std::uint64_t>(sum);
+    if (rest > integerBit || (rest == integerBit && (kept & 1) != 0)) {
+      if (++kept == 0) {
+        kept = integerBit;
+        ++field;
+      }
+    }
+    if (field < exponentMask) {
+      return exact({kept, static_cast<std::uint16_t>((a.signExponent & signBit) | field)});
+    }
+  }
   return addUnpacked(unpack(a), unpack(b));
 }
 
@@ -304,15 +346,6 @@ SoftResult softSub(ExtendedBits a, ExtendedBits b) {
   if (!isNaN(negated)) negated.negative = !negated.negative;
   return addUnpacked(unpack(a), negated);
 }
-
-namespace {
-
-bool isNormal(ExtendedBits x) {
-  const int field = x.signExponent & exponentMask;
-  return field != 0 && field != exponentMask && (x.significand & integerBit) != 0;
-}
-
-}  // namespace
 
 SoftResult softMul(ExtendedBits a, ExtendedBits b) {
   // The common case first: normal operands and a normal product, rounded
