@@ -1,0 +1,53 @@
+// The drilling checker: exactly one line and exit 0, the verdict in the text.
+// A run-time error arises only while the task input is read (or the usage line
+// is written), so it is never the answer's fault.
+
+#include "judge_common.h"
+#include "judgement.h"
+
+namespace adapter {
+
+namespace {
+
+Judgement unknownOutput(const CheckerRun& run, const std::vector<std::string>& lines) {
+  return judgeError("the checker's output (" + endingText(run) + ") is not one of its reports",
+                    glossedLines(drillLines(), lines));
+}
+
+}  // namespace
+
+Judgement judgeDrillRun(const CheckerRun& run) {
+  if (auto unreadable = unreadableRun(run)) return *unreadable;
+  const std::vector<std::string> lines = *splitReportLines(run.output);
+  if (const auto report = findRunErrorReport(lines)) {
+    if (report->number != run.code || report->firstLine != 0) return unknownOutput(run, lines);
+    return judgeError("run-time error " + std::to_string(report->number) + " (" +
+                          std::string(runErrorMeaning(report->number)) +
+                          "): the task input or the environment is at fault",
+                      glossedReport(lines, *report));
+  }
+  if (run.code != 0 || lines.size() != 1) return unknownOutput(run, lines);
+  const auto matched = matchLine(drillLines(), lines[0]);
+  if (!matched) return unknownOutput(run, lines);
+  Judgement j;
+  switch (matched->pattern->role) {
+    case LineRole::accepted:
+      j.verdict = Verdict::accepted;
+      break;
+    case LineRole::wrongAnswer:
+      j.verdict = Verdict::wrongAnswer;
+      break;
+    case LineRole::presentationError:
+      j.verdict = Verdict::presentationError;
+      break;
+    case LineRole::judgeError:
+    case LineRole::usage:
+    case LineRole::warning:
+      return judgeError(matched->glossed, {});
+  }
+  j.summary = matched->glossed;
+  j.juryLines = {matched->glossed};
+  return j;
+}
+
+}  // namespace adapter

@@ -1,0 +1,41 @@
+#pragma once
+// What the adapter makes of a checker's run, before any protocol sees it.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "checker_run.h"
+#include "second_answer.h"
+
+namespace adapter {
+
+enum class Verdict { accepted, wrongAnswer, presentationError, judgeError };
+
+struct Judgement {
+  Verdict verdict = Verdict::judgeError;
+  // One line of UTF-8: the deciding checker line with its English gloss, or
+  // for a judge error the reason. Shown to contestants unless a judge error.
+  std::string summary;
+  // The message for the jury, one UTF-8 line each: the checker's lines with
+  // their glosses, its run-time error report, and what the adapter concluded.
+  std::vector<std::string> juryLines;
+};
+
+enum class CheckerKind { tour, drill };
+
+// The second run, made only when the first ended with a run-time error an
+// answer can cause: the checker on the same task with another answer.
+struct TourReruns {
+  std::function<CheckerRun(const std::string& answer)> runOn;
+  // The first bytes of the contestant's answer, read again; none when the
+  // answer cannot be read twice (a pipe).
+  std::function<std::optional<AnswerStart>()> answerStart;
+};
+
+// null: no second run (the second run itself is judged this way).
+Judgement judgeTourRun(const CheckerRun& run, const TourReruns* reruns);
+Judgement judgeDrillRun(const CheckerRun& run);
+
+}  // namespace adapter

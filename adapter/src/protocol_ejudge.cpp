@@ -1,0 +1,39 @@
+// ejudge: check_cmd input output [correct] [info] [tgzdir workdir]
+// Exit 0 accepted, 5 wrong answer, 4 presentation error, 6 check failed. The
+// checker comment shows only its first 120 bytes or so: the summary comes
+// first, on standard output, and the jury's lines follow on standard error.
+
+#include "protocols.h"
+
+namespace adapter {
+
+namespace {
+
+int codeOf(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::accepted:
+      return 0;
+    case Verdict::wrongAnswer:
+      return 5;
+    case Verdict::presentationError:
+      return 4;
+    case Verdict::judgeError:
+      break;
+  }
+  return 6;
+}
+
+}  // namespace
+
+int runEjudge(const Adapter& adapter, int argc, char** argv) {
+  if (argc < 3) {
+    writeStream(2, std::string("usage: ") + argv[0] + " input output [correct] [info]\n");
+    return codeOf(Verdict::judgeError);
+  }
+  const Judgement j = judgeAnswerFile(adapter, argv[1], argv[2]);
+  writeStream(1, j.summary + '\n');
+  writeStream(2, joinLines(j.juryLines));
+  return codeOf(j.verdict);
+}
+
+}  // namespace adapter

@@ -1,0 +1,163 @@
+#include "verdict_lines.h"
+
+#include "report_lines.h"
+
+namespace adapter {
+
+namespace {
+
+constexpr Piece text(std::string_view t) {
+  return Piece{t, Field::none};
+}
+constexpr Piece integer{{}, Field::integer};
+constexpr Piece ordinal{{}, Field::ordinal};
+constexpr Piece real{{}, Field::real};
+constexpr Piece anyText{{}, Field::anyText};
+
+const std::vector<VerdictLine> tourTable = {
+    {{text("Liigsed sümbolid rea lõpus")},
+     LineRole::warning,
+     "surplus text at the end of the line (a warning only)"},
+    {{text("Liigsed read faili lõpus")},
+     LineRole::warning,
+     "surplus lines at the end of the file (a warning only)"},
+    {{text("Enneaegne rea lõpp")},
+     LineRole::wrongAnswer,
+     "the route line ends before all N+1 city numbers"},
+    {{text("Lubamatu linn "), integer},
+     LineRole::wrongAnswer,
+     "city number {1} is not a city of the task"},
+    {{text("Lubamatu alguspunkt "), integer},
+     LineRole::wrongAnswer,
+     "the tour starts at city {1}, not at city 1"},
+    {{text("Lubamatu lõpp-punkt "), integer},
+     LineRole::wrongAnswer,
+     "the tour ends at city {1}, not at city 1"},
+    {{text("Korduv linn "), integer}, LineRole::wrongAnswer, "city {1} is visited twice"},
+    {{text("Vale pikkus "), real, text(", peaks olema "), real},
+     LineRole::wrongAnswer,
+     "the declared length (the first number) is not the tour's length (the second)"},
+    {{text("Korras: "), real}, LineRole::accepted, "accepted; the number is the tour's length"},
+    {{text("Süntaks on: "), anyText, text(" sisendfail väljundfail")},
+     LineRole::usage,
+     "the checker was called with a wrong number of arguments"},
+};
+
+const std::vector<VerdictLine> drillTable = {
+    {{text("OK")}, LineRole::accepted, "accepted; the holes are valid and the time is optimal"},
+    {{text("Puurimisaeg pole optimaalne.")},
+     LineRole::wrongAnswer,
+     "the drilling time is not optimal"},
+    {{text("!!!!! Korrektsel lahendusel on näidislahendusest parem aeg !!!!!")},
+     LineRole::judgeError,
+     "a valid answer beats the checker's own optimum; the jury must look at this task"},
+    {{text("Viga väljundfaili avamisel.")},
+     LineRole::judgeError,
+     "the answer file cannot be opened"},
+    {{text("Viga puuraukude arvu leidmisel.")},
+     LineRole::presentationError,
+     "the hole count cannot be read"},
+    {{text("Viga: puuraukude arv ei sobi.")},
+     LineRole::wrongAnswer,
+     "the hole count is out of range"},
+    {{text("Viga "), ordinal, text(". puuraugu numbri leidmisel")},
+     LineRole::presentationError,
+     "hole {1} of the answer cannot be read"},
+    {{text("Viga: "), ordinal, text(". puuraugu number ei sobi")},
+     LineRole::wrongAnswer,
+     "hole {1} of the answer is not a joint"},
+    {{text("Viga: "), ordinal, text(". puuraugu number pole eelmisest suurem")},
+     LineRole::wrongAnswer,
+     "hole {1} of the answer is not greater than the one before"},
+    {{text("Viga: "), ordinal, text(". puuraugule eelnev kivitükk liiga suur")},
+     LineRole::wrongAnswer,
+     "the piece before hole {1} of the answer is too heavy"},
+    {{text("Viimase kivitüki mass liiga suur.")},
+     LineRole::wrongAnswer,
+     "the last piece is too heavy"},
+    {{text("Süntaks on: "), anyText, text(" sisendfail väljundfail")},
+     LineRole::usage,
+     "the checker was called with a wrong number of arguments"},
+};
+
+bool isOrdinal(std::string_view field) {
+  return isWrittenInteger(field) && field[0] != '-' && field != "0";
+}
+
+// The length of the field at the start of `rest`, or npos when there is none;
+// `next` is the fixed text after it (empty at the end of the line).
+std::size_t fieldLength(Field field, std::string_view rest, std::string_view next) {
+  switch (field) {
+    case Field::real:
+      return rest.size() >= 23 && isWrittenReal(rest.substr(0, 23)) ? 23 : std::string_view::npos;
+    case Field::integer:
+    case Field::ordinal: {
+      const std::size_t end = rest.find_first_not_of("-0123456789");
+      const std::string_view digits = rest.substr(0, end);
+      const bool valid = field == Field::integer ? isWrittenInteger(digits) : isOrdinal(digits);
+      return valid ? digits.size() : std::string_view::npos;
+    }
+    case Field::anyText:
+      // Only the last fixed text follows it, at the very end.
+      if (rest.size() < next.size() || !rest.ends_with(next)) return std::string_view::npos;
+      return rest.size() - next.size();
+    case Field::none:
+      break;
+  }
+  return std::string_view::npos;
+}
+
+std::string fillGloss(std::string_view gloss, const std::vector<std::string_view>& fields) {
+  std::string out;
+  for (std::size_t i = 0; i < gloss.size(); ++i) {
+    if (gloss[i] == '{' && i + 2 < gloss.size() && gloss[i + 2] == '}') {
+      std::string_view value = fields.at(static_cast<std::size_t>(gloss[i + 1] - '1'));
+      if (value.starts_with(' ')) value.remove_prefix(1);
+      out += value;
+      i += 2;
+    } else {
+      out += gloss[i];
+    }
+  }
+  return out;
+}
+
+std::optional<std::vector<std::string_view>> matchPieces(const VerdictLine& pattern,
+                                                         std::string_view line) {
+  std::vector<std::string_view> fields;
+  const auto& pieces = pattern.pieces;
+  for (std::size_t p = 0; p < pieces.size(); ++p) {
+    if (pieces[p].field == Field::none) {
+      if (!line.starts_with(pieces[p].text)) return std::nullopt;
+      line.remove_prefix(pieces[p].text.size());
+      continue;
+    }
+    const std::string_view next = p + 1 < pieces.size() ? pieces[p + 1].text : std::string_view{};
+    const std::size_t length = fieldLength(pieces[p].field, line, next);
+    if (length == std::string_view::npos) return std::nullopt;
+    fields.push_back(line.substr(0, length));
+    line.remove_prefix(length);
+  }
+  if (!line.empty()) return std::nullopt;
+  return fields;
+}
+
+}  // namespace
+
+std::span<const VerdictLine> tourLines() {
+  return tourTable;
+}
+std::span<const VerdictLine> drillLines() {
+  return drillTable;
+}
+
+std::optional<MatchedLine> matchLine(std::span<const VerdictLine> patterns,
+                                     const std::string& line) {
+  for (const VerdictLine& pattern : patterns) {
+    const auto fields = matchPieces(pattern, line);
+    if (fields) return MatchedLine{&pattern, line + ": " + fillGloss(pattern.gloss, *fields)};
+  }
+  return std::nullopt;
+}
+
+}  // namespace adapter

@@ -1,0 +1,27 @@
+#pragma once
+// Runs a built adapter as a grading system does and keeps what the system sees.
+
+#include <string>
+#include <vector>
+
+struct AdapterRun {
+  std::string out;  // standard output
+  std::string err;  // standard error
+  int exitCode = -1;
+  int signal = 0;
+};
+
+// Standard input is the file stdinPath ("" for /dev/null).
+AdapterRun runAdapter(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::string& stdinPath = "");
+
+std::string readFile(const std::string& path);
+void writeFile(const std::string& path, const std::string& bytes);
+bool fileExists(const std::string& path);
+// A fresh folder for one test's files.
+std::string freshFolder();
+
+// Whether the text is valid UTF-8 and no character of it is one CMS rejects
+// in a message line (LF separates the lines).
+bool cmsAcceptsLines(const std::string& text);
+bool validUtf8(const std::string& text);

@@ -1,0 +1,43 @@
+#pragma once
+// Small tasks and answers for the end-to-end runs, and the adapters' paths.
+
+#include <string>
+
+#include "adapter_run.h"
+
+// Three cities at (0, 0), (3, 0) and (3, 4): the tour 1 2 3 1 is 12 long.
+inline const std::string tourTask = "3\n0 0\n3 0\n3 4\n";
+// Four blocks under the limit 10; the optimal time is 3 (one hole, joint 2).
+inline const std::string drillTask = "4 10\n4\n3\n5\n2\n1 5\n2 3\n1 4\n";
+
+inline std::string adapterPath(const std::string& checker, const std::string& protocol) {
+  // The stand-in checker's adapters are built beside the tests.
+  const std::string folder = checker == "scripted" ? TEST_BINARY_DIR : ADAPTER_DIR;
+  return folder + "/" + checker + "-" + protocol;
+}
+
+// As a task's bytes: no task input file at all.
+inline const std::string noTaskFile = "\x01 no file";
+
+// A folder holding the task input file "task" and, when given, the answer "answer".
+struct Workspace {
+  std::string folder = freshFolder();
+  std::string task = folder + "/task";
+  std::string answer = folder + "/answer";
+  Workspace(const std::string& taskBytes, const std::string& answerBytes) {
+    if (taskBytes != noTaskFile) writeFile(task, taskBytes);
+    writeFile(answer, answerBytes);
+  }
+};
+
+// Runs a checker's adapter for one protocol the way that system calls it.
+// Kattis: the answer on standard input, messages in a feedback folder.
+inline AdapterRun callProtocol(const std::string& checker, const std::string& protocol,
+                               const Workspace& w) {
+  const std::string program = adapterPath(checker, protocol);
+  if (protocol == "kattis")
+    return runAdapter(program, {w.task, "/nonexistent", w.folder}, w.answer);
+  if (protocol == "cms") return runAdapter(program, {w.task, "/nonexistent", w.answer});
+  if (protocol == "testlib") return runAdapter(program, {w.task, w.answer, "/nonexistent"});
+  return runAdapter(program, {w.task, w.answer, "/nonexistent"});
+}

@@ -1,0 +1,265 @@
+// Each protocol end to end with the real checkers: argument order, standard
+// input, exit codes, the files and streams written and their encoding.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "fixtures.h"
+
+namespace {
+
+enum Expect { accepted, wrong, presentation, judgeError };
+
+// The exit codes (and CMS scores) of each protocol for each verdict.
+int kattisCode(Expect e) {
+  return e == accepted ? 42 : e == judgeError ? 1 : 43;
+}
+int testlibCode(Expect e) {
+  return e == accepted ? 0 : e == wrong ? 1 : e == presentation ? 2 : 3;
+}
+int ejudgeCode(Expect e) {
+  return e == accepted ? 0 : e == wrong ? 5 : e == presentation ? 4 : 6;
+}
+
+struct Check {
+  const char* name;
+  const char* checker;
+  std::string task;
+  std::string answer;
+  Expect expect;
+  const char* message;  // part of the jury's message, as UTF-8
+};
+
+void PrintTo(const Check& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class EveryProtocol : public testing::TestWithParam<Check> {};
+
+TEST_P(EveryProtocol, GivesTheVerdictAndItsMessage) {
+  const Check& c = GetParam();
+  {
+    const Workspace w(c.task, c.answer);
+    const AdapterRun run = callProtocol(c.checker, "kattis", w);
+    EXPECT_EQ(run.exitCode, kattisCode(c.expect)) << run.err;
+    const std::string jury = readFile(w.folder + "/judgemessage.txt");
+    EXPECT_NE(jury.find(c.message), std::string::npos) << jury;
+    EXPECT_TRUE(validUtf8(jury));
+    EXPECT_EQ(jury.find('\r'), std::string::npos);
+    EXPECT_EQ(fileExists(w.folder + "/teammessage.txt"), c.expect != judgeError);
+  }
+  {
+    const Workspace w(c.task, c.answer);
+    const AdapterRun run = callProtocol(c.checker, "cms", w);
+    EXPECT_EQ(run.exitCode, c.expect == judgeError ? 1 : 0);
+    EXPECT_EQ(run.out, c.expect == judgeError ? "" : c.expect == accepted ? "1.0\n" : "0.0\n");
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_TRUE(cmsAcceptsLines(run.err)) << run.err;
+  }
+  {
+    const Workspace w(c.task, c.answer);
+    const AdapterRun run = callProtocol(c.checker, "testlib", w);
+    EXPECT_EQ(run.exitCode, testlibCode(c.expect));
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+  {
+    const Workspace w(c.task, c.answer);
+    const AdapterRun run = callProtocol(c.checker, "ejudge", w);
+    EXPECT_EQ(run.exitCode, ejudgeCode(c.expect));
+    EXPECT_NE((run.out + run.err).find(c.message), std::string::npos) << run.out << run.err;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tour, EveryProtocol,
+    testing::Values(
+        Check{"accepted", "tourcheck", tourTask, "12\n1 2 3 1\n", accepted,
+              "Korras:  1.200000000000000E+001: accepted"},
+        Check{"accepted with warnings", "tourcheck", tourTask, "12 x\n1 2 3 1 4\n\n", accepted,
+              "Liigsed sümbolid rea lõpus: surplus text"},
+        Check{"short route", "tourcheck", tourTask, "12\n1 2 3\n", wrong,
+              "Enneaegne rea lõpp: the route line ends"},
+        Check{"no such city", "tourcheck", tourTask, "12\n1 4 3 1\n", wrong,
+              "Lubamatu linn 4: city number 4"},
+        Check{"start", "tourcheck", tourTask, "12\n2 1 3 2\n", wrong, "Lubamatu alguspunkt 2"},
+        Check{"end", "tourcheck", tourTask, "12\n1 2 3 2\n", wrong, "Lubamatu lõpp-punkt 2"},
+        Check{"repeat", "tourcheck", tourTask, "12\n1 2 2 1\n", wrong,
+              "Korduv linn 2: city 2 is visited twice"},
+        Check{"wrong length", "tourcheck", tourTask, "12.0002\n1 2 3 1\n", wrong,
+              "Vale pikkus  1.200020000000000E+001, peaks olema  1.200000000000000E+001"},
+        Check{"malformed number", "tourcheck", tourTask, "12\n1 2.0 3 1\n", presentation,
+              "so the answer caused this error"},
+        Check{"length beyond a double", "tourcheck", tourTask, "1e999\n1 2 3 1\n", presentation,
+              "with the answer's route and the length 0 ended normally"},
+        Check{"length beyond a double, route line longer than a pipe holds", "tourcheck", tourTask,
+              "1e999\n1 2 3 1" + std::string(100000, ' ') + "\n", presentation,
+              "with the answer's route and the length 0 ended normally"},
+        Check{"leg beyond a double", "tourcheck", "2\n-1e308 0\n1e308 0\n", "1\n1 2 1\n",
+              judgeError, "again with the answer's route and the length 0"},
+        Check{"missing task", "tourcheck", noTaskFile, "12\n1 2 3 1\n", judgeError,
+              "run-time error 2 (file not found)"},
+        Check{"malformed task", "tourcheck", "3\n0 0\nx 0\n3 4\n", "x\n", judgeError,
+              "a harmless answer failed too"},
+        Check{"too many cities", "tourcheck", "101\n", "12\n1 2 3 1\n", judgeError,
+              "run-time error 201"},
+        Check{"coordinate beyond a double", "tourcheck", "2\n0 0\n1e999 0\n", "1e999\n1 2 1\n",
+              judgeError, "run-time error 205 again"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Drill, EveryProtocol,
+    testing::Values(
+        Check{"ok", "drillcheck", drillTask, "1\n2\n", accepted, "OK: accepted"},
+        Check{"slow", "drillcheck", drillTask, "2\n1\n3\n", wrong, "Puurimisaeg pole optimaalne."},
+        Check{"last piece", "drillcheck", drillTask, "0\n", wrong,
+              "Viimase kivitüki mass liiga suur.: the last piece is too heavy"},
+        Check{"piece before a hole", "drillcheck", drillTask, "1\n3\n", wrong,
+              "Viga: 1. puuraugule eelnev kivitükk liiga suur"},
+        Check{"not increasing", "drillcheck", drillTask, "2\n2\n2\n", wrong,
+              "Viga: 2. puuraugu number pole eelmisest suurem"},
+        Check{"not a joint", "drillcheck", drillTask, "1\n4\n", wrong,
+              "Viga: 1. puuraugu number ei sobi"},
+        Check{"count out of range", "drillcheck", drillTask, "4\n", wrong,
+              "Viga: puuraukude arv ei sobi."},
+        Check{"count unreadable", "drillcheck", drillTask, "", presentation,
+              "Viga puuraukude arvu leidmisel."},
+        Check{"hole unreadable", "drillcheck", drillTask, "1\nx\n", presentation,
+              "Viga 1. puuraugu numbri leidmisel"},
+        Check{"beats the optimum", "drillcheck", "3 10\n1\n6\n6\n-5 10\n0 10\n", "0\n", judgeError,
+              "näidislahendusest parem aeg !!!!!: a valid answer beats"},
+        Check{"missing task", "drillcheck", noTaskFile, "1\n2\n", judgeError, "run-time error 2"},
+        Check{"malformed task", "drillcheck", "4 10\n4\nx\n", "1\n2\n", judgeError,
+              "run-time error 106 (malformed number): the task input"},
+        Check{"too many blocks", "drillcheck", "1001 10\n", "0\n", judgeError,
+              "run-time error 201"}));
+
+TEST(Kattis, FeedbackFolderWithAndWithoutSlashAndExtraFlags) {
+  for (const std::string slash : {"", "/"}) {
+    const Workspace w(tourTask, "12\n1 2 2 1\n");
+    const AdapterRun run = runAdapter(
+        adapterPath("tourcheck", "kattis"),
+        {w.task, "/nonexistent", w.folder + slash, "case_sensitive", "float_tolerance", "1e-6"},
+        w.answer);
+    EXPECT_EQ(run.exitCode, 43);
+    EXPECT_EQ(readFile(w.folder + "/judgemessage.txt"), "Korduv linn 2: city 2 is visited twice\n");
+    EXPECT_EQ(readFile(w.folder + "/teammessage.txt"), "Korduv linn 2: city 2 is visited twice\n");
+  }
+}
+
+TEST(Kattis, MissingFeedbackFolderOrArgumentsIsAJudgeError) {
+  const Workspace w(tourTask, "12\n1 2 3 1\n");
+  EXPECT_EQ(
+      runAdapter(adapterPath("tourcheck", "kattis"), {w.task, w.task, w.folder + "/none"}, w.answer)
+          .exitCode,
+      1);
+  EXPECT_EQ(runAdapter(adapterPath("drillcheck", "kattis"), {w.task, w.task}, w.answer).exitCode,
+            1);
+}
+
+TEST(Cms, MessageLinesAndAdministratorLines) {
+  const Workspace w(tourTask, "12 x\n1 2 3 1\n");
+  const AdapterRun run = callProtocol("tourcheck", "cms", w);
+  EXPECT_EQ(run.out, "1.0\n");
+  EXPECT_EQ(run.err,
+            "Korras:  1.200000000000000E+001: accepted; the number is the tour's length\n"
+            "ADMIN_MESSAGE: Liigsed sümbolid rea lõpus: surplus text at the end of the line (a "
+            "warning only)\n"
+            "ADMIN_MESSAGE: Korras:  1.200000000000000E+001: accepted; the number is the tour's "
+            "length\n");
+  EXPECT_EQ(runAdapter(adapterPath("tourcheck", "cms"), {w.task, w.answer}).exitCode, 1);
+  // An answer file the system did not make is its fault, not the contestant's.
+  const AdapterRun missing =
+      runAdapter(adapterPath("tourcheck", "cms"), {w.task, w.task, w.folder + "/none"});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_EQ(missing.out, "");
+}
+
+TEST(Testlib, ResultFilePlainAndXml) {
+  const Workspace w(drillTask, "2\n2\n2\n");
+  const std::string result = w.folder + "/result";
+  AdapterRun run =
+      runAdapter(adapterPath("drillcheck", "testlib"), {w.task, w.answer, "/nonexistent", result});
+  EXPECT_EQ(run.exitCode, 1);
+  const std::string message =
+      "wrong answer Viga: 2. puuraugu number pole eelmisest suurem: hole 2 of the answer is not "
+      "greater than the one before\n"
+      "Viga: 2. puuraugu number pole eelmisest suurem: hole 2 of the answer is not greater than "
+      "the one before\n";
+  EXPECT_EQ(run.err, message);
+  EXPECT_EQ(readFile(result), message);
+
+  const Workspace fail("3 10\n1\n6\n6\n-5 10\n0 10\n", "0\n");
+  run = runAdapter(adapterPath("drillcheck", "testlib"),
+                   {fail.task, fail.answer, "/nonexistent", result, "-appes"});
+  EXPECT_EQ(run.exitCode, 3);
+  const std::string xml = readFile(result);
+  EXPECT_TRUE(
+      xml.starts_with("<?xml version=\"1.0\" encoding=\"utf-8\"?><result outcome=\"fail\">"
+                      "FAIL judge error: !!!!! Korrektsel lahendusel on "
+                      "näidislahendusest parem aeg !!!!!"))
+      << xml;
+  EXPECT_TRUE(xml.ends_with("</result>\n"));
+
+  // Text the XML could not hold as it is: "<" and "&" from a path.
+  const Workspace odd(drillTask, "1\n2\n");
+  run = runAdapter(adapterPath("drillcheck", "testlib"),
+                   {odd.task, odd.folder + "/<none>&", "/nonexistent", result, "-appes"});
+  EXPECT_EQ(run.exitCode, 3);
+  EXPECT_NE(readFile(result).find("/&lt;none&gt;&amp; cannot be read"), std::string::npos);
+  EXPECT_EQ(runAdapter(adapterPath("drillcheck", "testlib"),
+                       {w.task, w.answer, "/nonexistent", result, "-xml"})
+                .exitCode,
+            3);
+}
+
+TEST(Ejudge, TwoOrMoreArgumentsAndTheSummaryFirst) {
+  const Workspace w(drillTask, "1\n3\n");
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{w.task, w.answer},
+        std::vector<std::string>{w.task, w.answer, "/nonexistent", "/nonexistent"}}) {
+    const AdapterRun run = runAdapter(adapterPath("drillcheck", "ejudge"), arguments);
+    EXPECT_EQ(run.exitCode, 5);
+    EXPECT_TRUE(run.out.starts_with("Viga: 1. puuraugule eelnev kivitükk liiga suur: the piece"))
+        << run.out;
+  }
+  EXPECT_EQ(runAdapter(adapterPath("drillcheck", "ejudge"), {w.task}).exitCode, 6);
+}
+
+}  // namespace
+
+// Judging folders can be deep; the checker itself takes paths of 255 bytes.
+TEST(Kattis, TaskPathLongerThanTheCheckerTakes) {
+  const Workspace w(tourTask, "12\n1 2 3 1\n");
+  std::string deep = w.folder;
+  while (deep.size() < 300) {
+    deep += "/testcase-folder";
+    ASSERT_EQ(::mkdir(deep.c_str(), 0700), 0);
+  }
+  writeFile(deep + "/testdata.in", tourTask);
+  const AdapterRun run = runAdapter(adapterPath("tourcheck", "kattis"),
+                                    {deep + "/testdata.in", "/nonexistent", w.folder}, w.answer);
+  EXPECT_EQ(run.exitCode, 42) << run.err;
+  // The checker cannot even be started in a folder that is not there.
+  const AdapterRun missing =
+      runAdapter(adapterPath("tourcheck", "kattis"),
+                 {deep + "/none/testdata.in", "/nonexistent", w.folder}, w.answer);
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_NE(readFile(w.folder + "/judgemessage.txt").find("cannot start the checker"),
+            std::string::npos);
+}
+
+// A folder where a file belongs is the system's fault, on either side.
+TEST(EveryChecker, FolderInPlaceOfAFileIsAJudgeError) {
+  for (const std::string checker : {"tourcheck", "drillcheck"}) {
+    const Workspace w(checker == "tourcheck" ? tourTask : drillTask, "1\n2\n");
+    const AdapterRun task =
+        runAdapter(adapterPath(checker, "kattis"), {w.folder, "/nonexistent", w.folder}, w.answer);
+    EXPECT_EQ(task.exitCode, 1);
+    EXPECT_NE(readFile(w.folder + "/judgemessage.txt").find("run-time error 5 (access denied)"),
+              std::string::npos)
+        << checker;
+    const AdapterRun answer =
+        runAdapter(adapterPath(checker, "testlib"), {w.task, w.folder, "/nonexistent"});
+    EXPECT_EQ(answer.exitCode, 3);
+    EXPECT_NE(answer.err.find("cannot be read: it is a folder"), std::string::npos) << answer.err;
+  }
+}
