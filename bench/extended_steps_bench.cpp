@@ -50,7 +50,8 @@ double timeChain(int rounds, Step step) {
     for (int r = 0; r < rounds; ++r) {
       Extended chain = checkrt::extendedFromInteger(1);
       for (const Extended& operand : operands) chain = step(chain, operand);
-      sink = sink + checkrt::significandBits(chain);
+      // Narrowed, not taken apart: the chain stays where the steps keep it.
+      sink = sink + static_cast<std::uint64_t>(checkrt::narrow(chain));
     }
   });
 }
