@@ -15,14 +15,17 @@ namespace drillcheck {
 
 inline constexpr std::int32_t maxBlocks = 1000;
 
+// The tables are left uncleared: readTask and computeOptimalTime write every
+// entry 0..blockCount that is read later, and clearing 24 KB would cost a
+// third of a small task's run.
 struct DrillTask {
   std::int32_t blockCount = 0;
   std::int32_t massLimit = 0;
-  std::int32_t blockMass[maxBlocks + 1] = {};  // 1..blockCount; entry 0 unused
-  std::int32_t jointMass[maxBlocks + 1] = {};  // entries 0 and blockCount are 0
-  std::int32_t drillTime[maxBlocks + 1] = {};  // entries 0 and blockCount are 0
-  std::int32_t massPrefix[maxBlocks + 1] = {};
-  std::int32_t bestTime[maxBlocks + 1] = {};
+  std::int32_t blockMass[maxBlocks + 1];  // 1..blockCount; entry 0 unused
+  std::int32_t jointMass[maxBlocks + 1];  // entries 0 and blockCount are 0
+  std::int32_t drillTime[maxBlocks + 1];  // entries 0 and blockCount are 0
+  std::int32_t massPrefix[maxBlocks + 1];
+  std::int32_t bestTime[maxBlocks + 1];
   std::int32_t optimalTime = 0;
 };
 

@@ -13,12 +13,14 @@ namespace tourcheck {
 
 using checkrt::operator""_cp850;
 
-// The first i with a later equal entry decides; entry 0 equals entry N.
+// The first i with a later equal entry decides; entry 0 equals entry N. That
+// is the first i whose city stands again further on, so one pass records each
+// city's last place and a second finds that i, in place of comparing every pair.
 [[gnu::always_inline]] inline void checkRepeats() {
+  std::int16_t lastPlace[maxCities + 1];
+  for (std::int16_t i = 1; i <= cityCount; ++i) lastPlace[route[i]] = i;
   for (std::int16_t i = 1; i <= cityCount; ++i) {
-    for (std::int16_t j = i + 1; j <= cityCount; ++j) {
-      if (route[i] == route[j]) reject("Korduv linn "_cp850, route[i]);
-    }
+    if (lastPlace[route[i]] > i) reject("Korduv linn "_cp850, route[i]);
   }
 }
 

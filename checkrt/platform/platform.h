@@ -14,6 +14,7 @@ inline constexpr Handle noHandle = -1;
 struct OpenResult {
   Handle handle;
   std::uint16_t status;
+  bool characterDevice;  // what isCharacterDevice would say of the handle
 };
 struct TransferResult {
   std::size_t count;

@@ -10,15 +10,16 @@ namespace checkrt {
 namespace {
 
 // The path of the running executable; the first argument stands in where the
-// kernel's record cannot be read (a sandbox without /proc).
-void buildProgramPath(int argc, char** argv) {
+// kernel's record cannot be read (a sandbox without /proc). Read when asked
+// for, since only the usage line needs it.
+ShortText programPath() {
   char bytes[shortTextCapacity + 1];
   const std::size_t length = platform::executablePath(bytes, sizeof bytes);
-  if (length > 0) {
-    runState.programPath = makeShortText({bytes, length});
-  } else if (argc > 0 && argv[0] != nullptr) {
-    runState.programPath = makeShortText(argv[0]);
+  if (length > 0) return makeShortText({bytes, length});
+  if (runState.argumentCount > 0 && runState.arguments[0] != nullptr) {
+    return makeShortText(runState.arguments[0]);
   }
+  return ShortText{};
 }
 
 void trapContinuation(platform::TrapKind kind, const void* location, void* const* frame,
@@ -39,7 +40,6 @@ void initialiseRunState(int argc, char** argv) {
   // The process's arguments arrive split; the list only points at them.
   runState.argumentCount = argc;
   runState.arguments = argv;
-  buildProgramPath(argc, argv);
   IoStatus = 0;
 }
 
@@ -57,7 +57,7 @@ std::int32_t argCount() {
 }
 
 ShortText argText(std::int32_t i) {
-  if (i == 0) return runState.programPath;
+  if (i == 0) return programPath();
   if (i < 0 || i > argCount()) return ShortText{};
   return makeShortText(runState.arguments[i]);
 }

@@ -13,8 +13,14 @@ constexpr Extended ten = extendedFromInteger(10);
 constexpr Extended one = extendedFromInteger(1);
 constexpr Extended minusOne = extendedFromInteger(-1);
 
+// The digits' values, exact, looked up rather than converted each time.
+constexpr Extended digitValues[10] = {
+    extendedFromInteger(0), extendedFromInteger(1), extendedFromInteger(2), extendedFromInteger(3),
+    extendedFromInteger(4), extendedFromInteger(5), extendedFromInteger(6), extendedFromInteger(7),
+    extendedFromInteger(8), extendedFromInteger(9)};
+
 Extended digitValue(char c) {
-  return extendedFromInteger(c - '0');
+  return digitValues[c - '0'];
 }
 
 // v = v * 10 + d for each digit: the product is rounded before the digit is
@@ -55,16 +61,20 @@ Extended powerOfTen(std::int32_t count) {
 
 }  // namespace
 
-bool realFromToken(std::string_view token, Extended& value) {
-  RealTokenParts parts;
-  if (!lexRealToken(token, parts)) return false;
+Extended realFromParts(const RealTokenParts& parts) {
   Extended v = appendDigits(extendedFromInteger(0), parts.integerDigits);
   if (parts.hasPoint) v = appendFraction(v, parts.fractionDigits);
   const Extended p = powerOfTen(exponentCount(parts.exponentDigits));
   v = parts.exponentNegative ? div(v, p) : mul(v, p);
   // By multiplication, as every other step: -0 gives negative zero.
   if (parts.negative) v = mul(v, minusOne);
-  value = v;
+  return v;
+}
+
+bool realFromToken(std::string_view token, Extended& value) {
+  RealTokenParts parts;
+  if (!lexRealToken(token, parts)) return false;
+  value = realFromParts(parts);
   return true;
 }
 

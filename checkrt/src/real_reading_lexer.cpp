@@ -16,10 +16,12 @@ bool takeSign(std::string_view token, std::size_t& at) {
   return false;
 }
 
+// The run is cut from the token by pointer, not by substr, whose range check
+// would link the language's exception support into the programs.
 std::string_view takeDigits(std::string_view token, std::size_t& at) {
   const std::size_t start = at;
   while (at < token.size() && isDigit(token[at])) ++at;
-  return token.substr(start, at - start);
+  return {token.data() + start, at - start};
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #pragma once
 // The parts of a real token, found before any arithmetic is done, so that the
-// arithmetic sees digit runs and signs only.
+// arithmetic sees digit runs and signs only; the reader finds them for the
+// common tokens right in its block.
 
 #include <string_view>
+
+#include "checkrt/extended.h"
 
 namespace checkrt {
 
@@ -19,5 +22,9 @@ struct RealTokenParts {
 // sign, digits with at most one point (at least one digit in all), and
 // optionally E or e, an optional sign and at least one digit.
 bool lexRealToken(std::string_view token, RealTokenParts& parts);
+
+// The value of a token from its parts, by the fixed sequence of steps. Ends
+// the program with run-time error 205 where a step overflows.
+Extended realFromParts(const RealTokenParts& parts);
 
 }  // namespace checkrt

@@ -21,7 +21,6 @@ struct RunState {
   const void* stackTop = nullptr;
   int argumentCount = 0;
   char** arguments = nullptr;
-  ShortText programPath;  // argText 0
   // Set once the exit sequence has begun: a fault while the report is written
   // must not start a second one.
   bool exiting = false;

@@ -15,11 +15,12 @@ void markClosed(TextReader& reader) {
   reader.handle = platform::noHandle;
   reader.position = 0;
   reader.count = 0;
+  reader.buffer[0] = '\0';
 }
 
-void attach(TextReader& reader, platform::Handle handle) {
+void attach(TextReader& reader, platform::Handle handle, bool characterDevice) {
   reader.handle = handle;
-  reader.refill = platform::isCharacterDevice(handle) ? refillWithOneRead : refillUntilFull;
+  reader.refill = characterDevice ? refillWithOneRead : refillUntilFull;
   reader.isOpen = true;
 }
 
@@ -43,7 +44,8 @@ void open(TextReader& reader, const ShortText& path) {
   if (IoStatus != 0) return;
   reader.path = path;
   if (path.length == 0) {
-    attach(reader, runState.standardHandles[0]);
+    const platform::Handle input = runState.standardHandles[0];
+    attach(reader, input, platform::isCharacterDevice(input));
     return;
   }
   // The head of a longer argument names some other file: never open it.
@@ -59,7 +61,7 @@ void open(TextReader& reader, const ShortText& path) {
     IoStatus = result.status;
     return;
   }
-  attach(reader, result.handle);
+  attach(reader, result.handle, result.characterDevice);
 }
 
 void close(TextReader& reader) {
@@ -86,6 +88,13 @@ bool atFileEnd(TextReader& reader) {
 void skipLine(TextReader& reader) {
   if (!mayProceed(reader)) return;
   if (!byteAvailable(reader)) return;
+  // The common case first: the line ends right here, inside the block (past
+  // the valid bytes lies the 0 byte, no line feed).
+  const char* const here = reader.buffer + reader.position;
+  if (here[0] == '\n' || (here[0] == '\r' && here[1] == '\n')) {
+    reader.position += here[0] == '\n' ? 1 : 2;
+    return;
+  }
   for (;;) {
     const char byte = nextByte(reader);
     consumeByte(reader);

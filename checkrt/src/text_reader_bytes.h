@@ -26,8 +26,11 @@ inline void consumeByte(TextReader& reader) {
   ++reader.position;
 }
 
+// Tab, line feed, carriage return and blank, as one bit test.
 inline bool isSeparator(char byte) {
-  return byte == '\t' || byte == '\n' || byte == '\r' || byte == ' ';
+  constexpr std::uint64_t separators = 1ull << '\t' | 1ull << '\n' | 1ull << '\r' | 1ull << ' ';
+  const auto code = static_cast<unsigned char>(byte);
+  return code <= ' ' && ((separators >> code) & 1u) != 0;
 }
 
 inline constexpr char endOfFileMark = 26;

@@ -14,6 +14,7 @@ std::size_t boundedCount(std::size_t count, std::size_t room) {
 void restartBuffer(TextReader& reader, std::size_t count) {
   reader.position = 0;
   reader.count = static_cast<std::uint16_t>(count);
+  reader.buffer[count] = '\0';
 }
 
 }  // namespace

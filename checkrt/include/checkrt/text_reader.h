@@ -25,7 +25,9 @@ struct TextReader {
   RefillOperation refill = nullptr;
   std::uint16_t position = 0;  // next unread byte
   std::uint16_t count = 0;     // valid bytes; position == count: exhausted
-  char buffer[readBufferSize] = {};
+  // The block, and one byte more: a 0 after the valid bytes, so that a scan
+  // over them needs no count test.
+  char buffer[readBufferSize + 1] = {};
 };
 
 // An empty path reads standard input.

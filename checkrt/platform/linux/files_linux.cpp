@@ -85,14 +85,16 @@ OpenResult openForReading(const char* path) {
   } while (handle < 0 && errno == EINTR);
   if (handle < 0) {
     const int error = errno;
-    return {noHandle, error == ENOENT ? statusOfMissing(path) : statusOfErrno(error)};
+    return {noHandle, error == ENOENT ? statusOfMissing(path) : statusOfErrno(error), false};
   }
+  // One look at the file serves both the folder test and the device test.
   struct stat status;
-  if (::fstat(handle, &status) == 0 && S_ISDIR(status.st_mode)) {
+  const bool known = ::fstat(handle, &status) == 0;
+  if (known && S_ISDIR(status.st_mode)) {
     ::close(handle);
-    return {noHandle, statusOfErrno(EISDIR)};
+    return {noHandle, statusOfErrno(EISDIR), false};
   }
-  return {handle, 0};
+  return {handle, 0, known && S_ISCHR(status.st_mode)};
 }
 
 void closeHandle(Handle handle) {

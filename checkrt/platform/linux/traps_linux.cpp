@@ -110,9 +110,11 @@ void installTrapHandler(TrapContinuation onError) {
   sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
+// Only the exit follows, so the handlers stay installed: without a
+// continuation a fault still ends the process the platform's way (onTrap
+// restores the default first), and no system call is spent on them.
 void removeTrapHandler() {
   continuation = nullptr;
-  for (const int signal : trappedSignals) restoreDefault(signal);
 }
 
 }  // namespace checkrt::platform
