@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "run_state.h"
 #include "soft_extended.h"
+#include "soft_extended_common.h"
 
 namespace checkrt {
 
@@ -54,6 +55,8 @@ Extended widenStep(std::uint64_t doubleBits) {
 }
 
 Extended addStep(Extended a, Extended b) {
+  Extended sum;
+  if (addsCommonly(a, b, sum)) return sum;
   const SoftResult r = softAdd(a, b);
   if (traps(r.fault)) raiseFault(r.fault, CHECKRT_STEP_CALLER);
   return r.value;
@@ -66,6 +69,8 @@ Extended subStep(Extended a, Extended b) {
 }
 
 Extended mulStep(Extended a, Extended b) {
+  Extended product;
+  if (multipliesCommonly(a, b, product)) return product;
   const SoftResult r = softMul(a, b);
   if (traps(r.fault)) raiseFault(r.fault, CHECKRT_STEP_CALLER);
   return r.value;

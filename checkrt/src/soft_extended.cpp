@@ -1,14 +1,13 @@
 #include "soft_extended.h"
 
-#include <algorithm>
 #include <bit>
 #include <cmath>
+
+#include "soft_extended_common.h"
 
 namespace checkrt {
 
 namespace {
-
-__extension__ typedef unsigned __int128 Wide;
 
 constexpr std::uint16_t signBit = extendedSignBit;
 constexpr std::uint16_t exponentMask = extendedExponentMask;
@@ -295,48 +294,9 @@ SoftResult squareRootUnpacked(const Unpacked& a) {
 
 }  // namespace
 
-namespace {
-
-bool isNormal(ExtendedBits x) {
-  const int field = x.signExponent & exponentMask;
-  return field != 0 && field != exponentMask && (x.significand & integerBit) != 0;
-}
-
-}  // namespace
-
 SoftResult softAdd(ExtendedBits a, ExtendedBits b) {
-  // The common case first: normal operands of one sign and a normal sum.
-  if (isNormal(a) && isNormal(b) && ((a.signExponent ^ b.signExponent) & signBit) == 0) {
-    const int aField = a.signExponent & exponentMask;
-    const int bField = b.signExponent & exponentMask;
-    const ExtendedBits& big = aField >= bField ? a : b;
-    const ExtendedBits& small = aField >= bField ? b : a;
-    const int distance = aField >= bField ? aField - bField : bField - aField;
-    // From 65 on the smaller term lies below half a unit of the larger's last
-    // place, so the sum rounds back to the larger term.
-    if (distance >= 65) return exact(big);
-    // 64 spare bits below the larger significand hold the smaller one exactly.
-    const Wide high = Wide{big.significand} << 64;
-    Wide sum = high + ((Wide{small.significand} << 64) >> distance);
-    int field = std::max(aField, bField);
-    if (sum < high) {
-      // A carry out of bit 127, which needs a distance below 64 and so leaves
-      // bit 0 clear: nothing is lost by the shift.
-      sum = (sum >> 1) | (Wide{1} << 127);
-      ++field;
-    }
-    auto kept = static_cast<std::uint64_t>(sum >> 64);
-    const auto rest = static_cast<std::uint64_t>(sum);
-    if (rest > integerBit || (rest == integerBit && (kept & 1) != 0)) {
-      if (++kept == 0) {
-        kept = integerBit;
-        ++field;
-      }
-    }
-    if (field < exponentMask) {
-      return exact({kept, static_cast<std::uint16_t>((a.signExponent & signBit) | field)});
-    }
-  }
+  ExtendedBits sum;
+  if (addsCommonly(a, b, sum)) return exact(sum);
   return addUnpacked(unpack(a), unpack(b));
 }
 
@@ -348,29 +308,8 @@ SoftResult softSub(ExtendedBits a, ExtendedBits b) {
 }
 
 SoftResult softMul(ExtendedBits a, ExtendedBits b) {
-  // The common case first: normal operands and a normal product, rounded
-  // here without the general path's shifts.
-  if (isNormal(a) && isNormal(b)) {
-    Wide product = Wide{a.significand} * b.significand;
-    int field = (a.signExponent & exponentMask) + (b.signExponent & exponentMask) - exponentBias;
-    if ((product >> 127) != 0) {
-      ++field;
-    } else {
-      product <<= 1;
-    }
-    auto kept = static_cast<std::uint64_t>(product >> 64);
-    const auto rest = static_cast<std::uint64_t>(product);
-    if (rest > integerBit || (rest == integerBit && (kept & 1) != 0)) {
-      if (++kept == 0) {
-        kept = integerBit;
-        ++field;
-      }
-    }
-    if (field > 0 && field < exponentMask) {
-      const std::uint16_t sign = (a.signExponent ^ b.signExponent) & signBit;
-      return exact({kept, static_cast<std::uint16_t>(sign | field)});
-    }
-  }
+  ExtendedBits product;
+  if (multipliesCommonly(a, b, product)) return exact(product);
   return mulUnpacked(unpack(a), unpack(b));
 }
 
