@@ -50,13 +50,13 @@ void clearRealOverflow();
 namespace checkrt {
 
 // Each implementation gives:
-//   Extended                             the value type
-//   extendedFromInteger(int32), widen(double)        exact conversions
-//   isLess, isLessOrEqual, isGreater, isGreaterOrEqual, isEqual
-//   add, sub (a - b), mul, div (a / b), squareRoot, absolute
-//   extendedFromBits(signExponent, significand), signExponentBits, significandBits:
-//     an extended value from its fields (sign and biased exponent in 16 bits,
-//     the 64-bit significand with its explicit integer bit), and back
+// - Extended, the value type;
+// - extendedFromInteger (32-bit) and widen (double), the exact conversions;
+// - isLess, isLessOrEqual, isGreater, isGreaterOrEqual, isEqual;
+// - add, sub (a - b), mul, div (a / b), squareRoot, absolute;
+// - extendedFromBits(signExponent, significand), signExponentBits and
+//   significandBits: a value from its fields (sign and biased exponent in 16
+//   bits, the 64-bit significand with its explicit integer bit), and back.
 
 // Stores v as a double, rounded to nearest with ties to even. A value that
 // rounds beyond the double range is not stored (0 is returned) and is held as
