@@ -85,7 +85,7 @@ volatile std::uint64_t sink;
 double timeReading(const std::vector<std::string>& set, int rounds) {
   return nanosecondsPerItem(rounds, [&] {
     for (const std::string& t : set) {
-      checkrt::Extended v = 0;
+      checkrt::Extended v = checkrt::extendedFromInteger(0);
       checkrt::realFromToken(t, v);
       sink = sink + checkrt::significandBits(v);
     }

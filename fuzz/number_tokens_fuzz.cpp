@@ -62,9 +62,9 @@ void checkInteger(std::string_view token) {
   if (isCanonicalDecimal(token)) FUZZ_CHECK(std::string_view(text, length) == token);
   if (isSignedDecimal(token)) {
     // Every step of a 32-bit magnitude is exact in 64 significant bits.
-    Extended real = 0;
+    Extended real = extendedFromInteger(0);
     FUZZ_CHECK(realFromToken(token, real));
-    FUZZ_CHECK(real == static_cast<Extended>(value));
+    FUZZ_CHECK(identical(real, extendedFromInteger(value)));
   }
 }
 
@@ -95,10 +95,10 @@ void checkRealText(double value, const RealText& text) {
 }
 
 void checkReal(std::string_view token) {
-  const Extended untouched = 42;
+  const Extended untouched = extendedFromInteger(42);
   Extended value = untouched;
   if (!realFromToken(token, value)) {
-    FUZZ_CHECK(value == untouched);
+    FUZZ_CHECK(identical(value, untouched));
     return;
   }
   const double stored = narrow(value);

@@ -73,35 +73,37 @@ Snapshot snapshotOf(const TextReader& reader) {
 }
 
 // The neutral results: 0 for a number, true (1) for a test, 0 for the rest.
-long double perform(TextReader& reader, Operation operation, const ShortText& path) {
+Extended perform(TextReader& reader, Operation operation, const ShortText& path) {
   switch (operation) {
     case Operation::integer:
-      return readInteger(reader);
+      return extendedFromInteger(readInteger(reader));
     case Operation::real:
       return readReal(reader);
     case Operation::lineEnd:
-      return seekLineEnd(reader) ? 1 : 0;
+      return seekLineEnd(reader) ? extendedFromInteger(1) : extendedFromInteger(0);
     case Operation::fileEnd:
-      return atFileEnd(reader) ? 1 : 0;
+      return atFileEnd(reader) ? extendedFromInteger(1) : extendedFromInteger(0);
     case Operation::skip:
       skipLine(reader);
-      return 0;
+      return extendedFromInteger(0);
     case Operation::close:
       close(reader);
-      return 0;
+      return extendedFromInteger(0);
     case Operation::reopen:
       served.offset = 0;
       open(reader, path);
-      return 0;
+      return extendedFromInteger(0);
     case Operation::take:
       takeIoStatus();
-      return 0;
+      return extendedFromInteger(0);
   }
-  return 0;
+  return extendedFromInteger(0);
 }
 
-long double neutralResult(Operation operation) {
-  return operation == Operation::lineEnd || operation == Operation::fileEnd ? 1 : 0;
+Extended neutralResult(Operation operation) {
+  return operation == Operation::lineEnd || operation == Operation::fileEnd
+             ? extendedFromInteger(1)
+             : extendedFromInteger(0);
 }
 
 void checkBuffer(const TextReader& reader) {
@@ -117,7 +119,7 @@ void checkBuffer(const TextReader& reader) {
 // A pending code makes every operation a no-op with its neutral result; open
 // still leaves the reader closed.
 void checkSkipped(const Snapshot& before, const TextReader& reader, Operation operation,
-                  long double result) {
+                  Extended result) {
   const Snapshot after = snapshotOf(reader);
   FUZZ_CHECK(after.status == before.status);
   FUZZ_CHECK(after.calls == before.calls);
@@ -125,15 +127,15 @@ void checkSkipped(const Snapshot& before, const TextReader& reader, Operation op
     FUZZ_CHECK(!after.isOpen);
     return;
   }
-  FUZZ_CHECK(result == neutralResult(operation));
+  FUZZ_CHECK(identical(result, neutralResult(operation)));
   FUZZ_CHECK(after.isOpen == before.isOpen);
   FUZZ_CHECK(after.position == before.position && after.count == before.count);
   FUZZ_CHECK(after.offset == before.offset);
 }
 
-void checkClosed(const TextReader& reader, Operation operation, long double result) {
+void checkClosed(const TextReader& reader, Operation operation, Extended result) {
   FUZZ_CHECK(IoStatus == ioNotOpen);
-  FUZZ_CHECK(result == neutralResult(operation));
+  FUZZ_CHECK(identical(result, neutralResult(operation)));
   FUZZ_CHECK(!reader.isOpen);
 }
 
@@ -153,7 +155,7 @@ Outcome runOperation(TextReader& reader, std::uint8_t code, const ShortText& pat
   if (operation == Operation::real && !realsAllowed) operation = Operation::integer;
   const bool leavePending = (code & 8u) != 0;
   const Snapshot before = snapshotOf(reader);
-  const long double result = perform(reader, operation, path);
+  const Extended result = perform(reader, operation, path);
   checkBuffer(reader);
   if (operation != Operation::take && operation != Operation::reopen) {
     if (before.status != 0)

@@ -43,4 +43,6 @@ include(CPack)
 if(CHECKERS_TESTS AND NOT CHECKERS_SANITIZE)
   add_test(NAME install_and_package
     COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/package_test.sh ${CMAKE_BINARY_DIR})
+  # Installs the package with this machine's dpkg and runs the programs.
+  set_tests_properties(install_and_package PROPERTIES LABELS native)
 endif()

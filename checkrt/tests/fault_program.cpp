@@ -2,29 +2,35 @@
 // run-time error, halt or a failed write, to show each ending end to end.
 
 #include "checkrt/console_report.h"
+#include "checkrt/extended.h"
 #include "checkrt/frame.h"
 
 namespace {
 
-volatile long double huge = 1e4000L;
-volatile long double zeroReal = 0;
 volatile int zero = 0;
 int* volatile nowhere = nullptr;
 
 // Each fault routine calls out first, so it is no leaf and keeps its frame.
 [[gnu::noinline]] void floatOverflow() {
   checkrt::writeText("");
-  long double x = huge;
-  asm volatile("fmul %%st(0), %%st(0)\n\tfwait" : "+t"(x));
-  huge = x;
+  // The largest finite value squared, by the steps the checkers use.
+  const checkrt::Extended largest = checkrt::extendedFromBits(0x7FFE, 0xFFFFFFFFFFFFFFFF);
+  const checkrt::Extended square = checkrt::mul(largest, largest);
+  checkrt::writeInteger(checkrt::signExponentBits(square));
 }
 
-[[gnu::noinline]] void floatDivision() {
+// The other two real exceptions that trap: the square root of -1, and 1 / 0.
+[[gnu::noinline]] void realInvalid() {
   checkrt::writeText("");
-  long double x = huge;
-  long double divisor = zeroReal;
-  asm volatile("fdiv %1, %%st(0)\n\tfwait" : "+t"(x) : "u"(divisor));
-  huge = x;
+  const checkrt::Extended root = checkrt::squareRoot(checkrt::extendedFromInteger(-1));
+  checkrt::writeInteger(checkrt::signExponentBits(root));
+}
+
+[[gnu::noinline]] void realDivision() {
+  checkrt::writeText("");
+  const checkrt::Extended quotient =
+      checkrt::div(checkrt::extendedFromInteger(1), checkrt::extendedFromInteger(zero));
+  checkrt::writeInteger(checkrt::signExponentBits(quotient));
 }
 
 [[gnu::noinline]] void accessViolation() {
@@ -36,13 +42,22 @@ int* volatile nowhere = nullptr;
   checkrt::writeText("");
   int quotient = 1;
   int divisor = zero;
+#if defined(__x86_64__)
   asm volatile("cltd\n\tidivl %1" : "+a"(quotient) : "r"(divisor) : "edx");
+#else
+  // AArch64 has no trap here: the quotient of a division by zero is 0.
+  asm volatile("sdiv %w0, %w0, %w1" : "+r"(quotient) : "r"(divisor));
+#endif
   zero = quotient;
 }
 
 [[gnu::noinline]] void illegalInstruction() {
   checkrt::writeText("");
+#if defined(__x86_64__)
   asm volatile("ud2");
+#else
+  asm volatile("udf #0");
+#endif
 }
 
 [[gnu::noinline]] int recurse(int depth) {
@@ -57,7 +72,8 @@ int* volatile nowhere = nullptr;
   checkrt::writeText("before the fault");
   checkrt::endLine();
   if (mode.view() == "overflow") floatOverflow();
-  if (mode.view() == "floatdivision") floatDivision();
+  if (mode.view() == "invalid") realInvalid();
+  if (mode.view() == "zerodivide") realDivision();
   if (mode.view() == "access") accessViolation();
   if (mode.view() == "division") integerDivision();
   if (mode.view() == "illegal") illegalInstruction();

@@ -35,6 +35,10 @@ TEST_P(TrapTest, EndsWithItsNumberAndReport) {
   GTEST_SKIP() << "the sanitizer runtime takes these signals itself";
 #endif
   const TrapCase c = GetParam();
+#if defined(__aarch64__)
+  if (std::string(c.mode) == "division")
+    GTEST_SKIP() << "an integer division by zero does not trap on AArch64";
+#endif
   const ProgramRun run = runProgram(FAULT_PROGRAM, {c.mode});
   EXPECT_EQ(run.signal, 0);
   EXPECT_EQ(run.exitCode, c.number);
@@ -44,9 +48,10 @@ TEST_P(TrapTest, EndsWithItsNumberAndReport) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TrapTest,
-                         ::testing::Values(TrapCase{"overflow", 205, 2}, TrapCase{"access", 216, 2},
-                                           TrapCase{"division", 200, 2},
-                                           TrapCase{"floatdivision", 200, 2},
+                         ::testing::Values(TrapCase{"overflow", 205, 2},
+                                           TrapCase{"invalid", 207, 2},
+                                           TrapCase{"zerodivide", 200, 2},
+                                           TrapCase{"access", 216, 2}, TrapCase{"division", 200, 2},
                                            TrapCase{"illegal", 217, 2}),
                          [](const auto& testInfo) { return std::string(testInfo.param.mode); });
 

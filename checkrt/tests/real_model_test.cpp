@@ -250,7 +250,7 @@ TokenShape randomShape(std::mt19937_64& random, int total, int maxExponent) {
 
 void expectReadingMatchesModel(const TokenShape& shape, std::mt19937_64& random) {
   const std::string token = tokenText(shape, random);
-  checkrt::Extended value = 0;
+  checkrt::Extended value = checkrt::extendedFromInteger(0);
   ASSERT_TRUE(checkrt::realFromToken(token, value)) << token;
   const Real expected = modelReading(shape);
   ASSERT_TRUE(sameValue(fromExtended(value), expected))

@@ -44,7 +44,7 @@ void writeBits(checkrt::Extended v, double stored) {
     return;
   }
   const checkrt::ShortText token = checkrt::argText(2);
-  checkrt::Extended v = 0;
+  checkrt::Extended v = checkrt::extendedFromInteger(0);
   if (!checkrt::realFromToken(token.view(), v)) {
     checkrt::writeText("malformed");
     checkrt::endLine();

@@ -55,7 +55,7 @@ constexpr ReadingCase readingCases[] = {
 
 TEST(RealReadingTest, ValuesAndTheirNarrowing) {
   for (const ReadingCase& c : readingCases) {
-    checkrt::Extended v = 0;
+    checkrt::Extended v = checkrt::extendedFromInteger(0);
     ASSERT_TRUE(checkrt::realFromToken(c.token, v)) << c.token;
     EXPECT_EQ(checkrt::signExponentBits(v), c.signExponent) << c.token;
     EXPECT_EQ(checkrt::significandBits(v), c.significand) << c.token;
@@ -66,10 +66,10 @@ TEST(RealReadingTest, ValuesAndTheirNarrowing) {
 TEST(RealReadingTest, LongestTokenConverts) {
   // 255 digits: 10^254 < v < 10^255, with 254 fraction digits it is near 1.
   const std::string digits(255, '1');
-  checkrt::Extended whole = 0;
+  checkrt::Extended whole = checkrt::extendedFromInteger(0);
   ASSERT_TRUE(checkrt::realFromToken(digits, whole));
   EXPECT_EQ(checkrt::signExponentBits(whole), 0x434A);
-  checkrt::Extended fraction = 0;
+  checkrt::Extended fraction = checkrt::extendedFromInteger(0);
   ASSERT_TRUE(checkrt::realFromToken("1." + std::string(253, '1'), fraction));
   EXPECT_EQ(checkrt::narrow(fraction), std::bit_cast<double>(std::uint64_t{0x3FF1C71C71C71C72}));
 }
@@ -79,9 +79,9 @@ TEST(RealReadingTest, MalformedTokensFailAndLeaveTheValue) {
                                    "1e5.5", "inf", "NaN",   "$10", "--1",  "+-1",   "+",
                                    "-",     "1d5", "1e--5", "1 ",  "0x10", "1e5e5", ".e1"};
   for (const char* token : malformed) {
-    checkrt::Extended v = 7;
+    checkrt::Extended v = checkrt::extendedFromInteger(7);
     EXPECT_FALSE(checkrt::realFromToken(token, v)) << '"' << token << '"';
-    EXPECT_EQ(v, 7) << token;
+    EXPECT_TRUE(checkrt::identical(v, checkrt::extendedFromInteger(7))) << token;
   }
 }
 
@@ -127,7 +127,8 @@ TEST(RealReadingTest, BitHelpersRoundTrip) {
   const checkrt::Extended tenth = checkrt::extendedFromBits(0x3FFB, 0xCCCCCCCCCCCCCCCD);
   EXPECT_EQ(checkrt::signExponentBits(tenth), 0x3FFB);
   EXPECT_EQ(checkrt::significandBits(tenth), 0xCCCCCCCCCCCCCCCD);
-  EXPECT_EQ(checkrt::extendedFromBits(0xBFFF, 0x8000000000000000), -1);
+  EXPECT_TRUE(checkrt::isEqual(checkrt::extendedFromBits(0xBFFF, 0x8000000000000000),
+                               checkrt::extendedFromInteger(-1)));
 }
 
 }  // namespace

@@ -35,6 +35,10 @@ TEST_P(ReportChainTest, NamesEveryRoutineBackToTheStartUp) {
 #endif
   static const SymbolTable symbols = readSymbolTable(FAULT_PROGRAM);
   const ChainCase& c = GetParam();
+#if defined(__aarch64__)
+  if (std::string(c.mode) == "division")
+    GTEST_SKIP() << "an integer division by zero does not trap on AArch64";
+#endif
   const ProgramRun run = runProgram(FAULT_PROGRAM, {c.mode});
   EXPECT_EQ(run.exitCode, c.number);
   EXPECT_EQ(withRoutineNames(symbols, run.output), firstLine + namedReport(c.number, c.chain))
@@ -52,7 +56,8 @@ std::vector<std::string> overflowingRecursion() {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ReportChainTest,
     ::testing::Values(ChainCase{"overflow", 205, {"floatOverflow", "faultMain", startUp}},
-                      ChainCase{"floatdivision", 200, {"floatDivision", "faultMain", startUp}},
+                      ChainCase{"invalid", 207, {"realInvalid", "faultMain", startUp}},
+                      ChainCase{"zerodivide", 200, {"realDivision", "faultMain", startUp}},
                       ChainCase{"access", 216, {"accessViolation", "faultMain", startUp}},
                       ChainCase{"division", 200, {"integerDivision", "faultMain", startUp}},
                       ChainCase{"illegal", 217, {"illegalInstruction", "faultMain", startUp}},

@@ -75,35 +75,36 @@ class StandardInputFrom {
 #endif
 
 // One reader operation and what it must give: the result (for the tests 1 is
-// true) and the IoStatus taken right after it.
+// true; a real as the double it narrows to) and the IoStatus taken right after
+// it.
 enum class Op { integer, real, lineEnd, fileEnd, skip };
 struct Step {
   Op op;
-  long double result;
+  double result;
   std::uint16_t status;
 };
 Step integer(std::int32_t value, std::uint16_t status = 0) {
-  return {Op::integer, static_cast<long double>(value), status};
+  return {Op::integer, static_cast<double>(value), status};
 }
-Step real(long double value, std::uint16_t status = 0) {
+Step real(double value, std::uint16_t status = 0) {
   return {Op::real, value, status};
 }
 Step lineEnd(bool value, std::uint16_t status = 0) {
-  return {Op::lineEnd, value ? 1.0L : 0, status};
+  return {Op::lineEnd, value ? 1.0 : 0, status};
 }
 Step fileEnd(bool value, std::uint16_t status = 0) {
-  return {Op::fileEnd, value ? 1.0L : 0, status};
+  return {Op::fileEnd, value ? 1.0 : 0, status};
 }
 Step skip(std::uint16_t status = 0) {
   return {Op::skip, 0, status};
 }
 
-long double perform(TextReader& reader, Op op) {
+double perform(TextReader& reader, Op op) {
   switch (op) {
     case Op::integer:
       return readInteger(reader);
     case Op::real:
-      return readReal(reader);
+      return narrow(readReal(reader));
     case Op::lineEnd:
       return seekLineEnd(reader) ? 1 : 0;
     case Op::fileEnd:
@@ -229,7 +230,7 @@ const ScriptCase tokenCases[] = {
      {integer(0, 106), integer(0, 106), fileEnd(true)}},
     {"reals share the token rules",
      "  1.5\r\n-2.25e1 x\n\t",
-     {real(1.5L), lineEnd(true), real(-22.5L), real(0, 106), lineEnd(true), real(0), real(0, 106)}},
+     {real(1.5), lineEnd(true), real(-22.5), real(0, 106), lineEnd(true), real(0), real(0, 106)}},
 };
 
 const ScriptCase lineCases[] = {
@@ -272,7 +273,7 @@ TEST_F(TextReaderTest, PendingStatusSkipsEverythingAndConsumesNothing) {
   EXPECT_EQ(readInteger(reader), 0);  // 106, not taken yet
   const std::uint16_t position = reader.position;
   EXPECT_EQ(readInteger(reader), 0);
-  EXPECT_EQ(readReal(reader), 0);
+  EXPECT_TRUE(identical(readReal(reader), extendedFromInteger(0)));
   EXPECT_TRUE(seekLineEnd(reader));
   EXPECT_TRUE(atFileEnd(reader));
   skipLine(reader);
@@ -292,7 +293,7 @@ TEST_F(TextReaderTest, PendingStatusSkipsEverythingAndConsumesNothing) {
 TEST_F(TextReaderTest, ClosedReaderSets103) {
   for (const Op op : {Op::integer, Op::real, Op::lineEnd, Op::fileEnd, Op::skip}) {
     TextReader closed;
-    const long double neutral = (op == Op::lineEnd || op == Op::fileEnd) ? 1 : 0;
+    const double neutral = (op == Op::lineEnd || op == Op::fileEnd) ? 1 : 0;
     EXPECT_EQ(perform(closed, op), neutral);
     EXPECT_EQ(takeIoStatus(), ioNotOpen);
     // A pending code is tested first and stays as it was.

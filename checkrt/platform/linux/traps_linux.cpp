@@ -3,11 +3,10 @@
 // still be reported, and uses only async-signal-safe calls.
 
 #include <signal.h>
-#include <ucontext.h>
 
 #include <cstdint>
 
-#include "platform/platform.h"
+#include "linux_platform.h"
 
 namespace checkrt::platform {
 
@@ -77,16 +76,14 @@ void restoreDefault(int signal) {
 }
 
 void onTrap(int signal, siginfo_t* info, void* context) {
-  const auto& registers = static_cast<ucontext_t*>(context)->uc_mcontext.gregs;
-  const auto stackPointer = static_cast<std::uintptr_t>(registers[REG_RSP]);
-  const KindOfFault fault = kindOfFault(*info, stackPointer);
+  const FaultRegisters registers = faultRegisters(context);
+  const KindOfFault fault = kindOfFault(*info, registers.stackPointer);
   if (!fault.known || continuation == nullptr) {
     restoreDefault(signal);  // the fault strikes again and the platform ends the process
     return;
   }
-  continuation(fault.kind, reinterpret_cast<const void*>(registers[REG_RIP]),
-               reinterpret_cast<void* const*>(registers[REG_RBP]),
-               reinterpret_cast<const void*>(stackPointer));
+  continuation(fault.kind, registers.instruction, registers.frame,
+               reinterpret_cast<const void*>(registers.stackPointer));
 }
 
 }  // namespace

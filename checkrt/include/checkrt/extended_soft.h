@@ -1,0 +1,99 @@
+#pragma once
+// The extended steps in integer code, for processors without the x87 unit:
+// the same bits, and the same run-time errors where the unit would trap.
+// Included by extended.h.
+//
+// Each step is a call out of line, so that a step that faults raises its
+// run-time error located right after that call, with the calling routine's
+// frame as error frame: the routine in which the x87 instruction would have
+// trapped.
+
+#include <bit>
+#include <cstdint>
+
+namespace checkrt {
+
+using Extended = ExtendedBits;
+
+[[gnu::always_inline]] constexpr Extended extendedFromInteger(std::int32_t n) {
+  return extendedBitsOfInteger(n);
+}
+
+[[gnu::noinline]] Extended widenStep(std::uint64_t doubleBits);
+[[gnu::always_inline]] inline Extended widen(double d) {
+  return widenStep(std::bit_cast<std::uint64_t>(d));
+}
+
+[[gnu::noinline]] bool isLessStep(Extended a, Extended b);
+[[gnu::noinline]] bool isLessOrEqualStep(Extended a, Extended b);
+[[gnu::noinline]] bool isEqualStep(Extended a, Extended b);
+[[gnu::noinline]] Extended addStep(Extended a, Extended b);
+[[gnu::noinline]] Extended subStep(Extended a, Extended b);
+[[gnu::noinline]] Extended mulStep(Extended a, Extended b);
+[[gnu::noinline]] Extended divStep(Extended a, Extended b);
+[[gnu::noinline]] Extended squareRootStep(Extended a);
+
+[[gnu::always_inline]] inline bool isLess(Extended a, Extended b) {
+  realStep();
+  return isLessStep(a, b);
+}
+[[gnu::always_inline]] inline bool isLessOrEqual(Extended a, Extended b) {
+  realStep();
+  return isLessOrEqualStep(a, b);
+}
+[[gnu::always_inline]] inline bool isGreater(Extended a, Extended b) {
+  return isLess(b, a);
+}
+[[gnu::always_inline]] inline bool isGreaterOrEqual(Extended a, Extended b) {
+  return isLessOrEqual(b, a);
+}
+[[gnu::always_inline]] inline bool isEqual(Extended a, Extended b) {
+  realStep();
+  return isEqualStep(a, b);
+}
+
+[[gnu::always_inline]] inline Extended add(Extended a, Extended b) {
+  realStep();
+  return addStep(a, b);
+}
+
+// a - b
+[[gnu::always_inline]] inline Extended sub(Extended a, Extended b) {
+  realStep();
+  return subStep(a, b);
+}
+
+[[gnu::always_inline]] inline Extended mul(Extended a, Extended b) {
+  realStep();
+  return mulStep(a, b);
+}
+
+// a / b
+[[gnu::always_inline]] inline Extended div(Extended a, Extended b) {
+  realStep();
+  return divStep(a, b);
+}
+
+[[gnu::always_inline]] inline Extended squareRoot(Extended a) {
+  realStep();
+  return squareRootStep(a);
+}
+
+[[gnu::always_inline]] constexpr Extended extendedFromBits(std::uint16_t signExponent,
+                                                           std::uint64_t significand) {
+  return {significand, signExponent};
+}
+[[gnu::always_inline]] constexpr std::uint16_t signExponentBits(Extended v) {
+  return v.signExponent;
+}
+[[gnu::always_inline]] constexpr std::uint64_t significandBits(Extended v) {
+  return v.significand;
+}
+
+// Exact: the sign bit cleared.
+[[gnu::always_inline]] inline Extended absolute(Extended a) {
+  realStep();
+  return {a.significand, static_cast<std::uint16_t>(a.signExponent & extendedExponentMask)};
+}
+
+}  // namespace checkrt
