@@ -42,7 +42,7 @@ int* volatile nowhere = nullptr;
   checkrt::writeText("");
   int quotient = 1;
   int divisor = zero;
-#if defined(__x86_64__)
+#if defined(__x86_64__) || defined(__i386__)
   asm volatile("cltd\n\tidivl %1" : "+a"(quotient) : "r"(divisor) : "edx");
 #else
   // AArch64 has no trap here: the quotient of a division by zero is 0.
@@ -53,7 +53,7 @@ int* volatile nowhere = nullptr;
 
 [[gnu::noinline]] void illegalInstruction() {
   checkrt::writeText("");
-#if defined(__x86_64__)
+#if defined(__x86_64__) || defined(__i386__)
   asm volatile("ud2");
 #else
   asm volatile("udf #0");
