@@ -13,20 +13,10 @@ constexpr Extended ten = extendedFromInteger(10);
 constexpr Extended one = extendedFromInteger(1);
 constexpr Extended minusOne = extendedFromInteger(-1);
 
-// The digits' values, exact, looked up rather than converted each time.
-constexpr Extended digitValues[10] = {
-    extendedFromInteger(0), extendedFromInteger(1), extendedFromInteger(2), extendedFromInteger(3),
-    extendedFromInteger(4), extendedFromInteger(5), extendedFromInteger(6), extendedFromInteger(7),
-    extendedFromInteger(8), extendedFromInteger(9)};
-
-Extended digitValue(char c) {
-  return digitValues[c - '0'];
-}
-
 // v = v * 10 + d for each digit: the product is rounded before the digit is
 // added.
 Extended appendDigits(Extended v, std::string_view digits) {
-  for (const char c : digits) v = add(mul(v, ten), digitValue(c));
+  for (const char c : digits) v = timesPlusInteger(v, ten, c - '0');
   return v;
 }
 
@@ -35,7 +25,7 @@ Extended appendDigits(Extended v, std::string_view digits) {
 Extended appendFraction(Extended v, std::string_view digits) {
   Extended s = one;
   for (const char c : digits) {
-    v = add(mul(v, ten), digitValue(c));
+    v = timesPlusInteger(v, ten, c - '0');
     s = mul(s, ten);
   }
   return div(v, s);

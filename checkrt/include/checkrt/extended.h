@@ -53,7 +53,8 @@ namespace checkrt {
 // - Extended, the value type;
 // - extendedFromInteger (32-bit) and widen (double), the exact conversions;
 // - isLess, isLessOrEqual, isGreater, isGreaterOrEqual, isEqual;
-// - add, sub (a - b), mul, div (a / b), squareRoot, absolute;
+// - add, sub (a - b), mul, div (a / b), squareRoot, absolute, and
+//   timesPlusInteger (v * factor + n, two rounded steps);
 // - extendedFromBits(signExponent, significand), signExponentBits and
 //   significandBits: a value from its fields (sign and biased exponent in 16
 //   bits, the 64-bit significand with its explicit integer bit), and back.

@@ -68,6 +68,12 @@ using Extended = ExtendedBits;
   return mulStep(a, b);
 }
 
+// v * factor, then + n: two steps, each rounded, in that order (never fused).
+[[gnu::always_inline]] inline Extended timesPlusInteger(Extended v, Extended factor,
+                                                        std::int32_t n) {
+  return add(mul(v, factor), extendedFromInteger(n));
+}
+
 // a / b
 [[gnu::always_inline]] inline Extended div(Extended a, Extended b) {
   realStep();

@@ -91,6 +91,16 @@ static_assert(sizeof(ExtendedBits) >= extendedValueBytes && sizeof(Extended) >= 
   return a;
 }
 
+// v * factor, then + n: two steps, each rounded, in that order (never fused).
+// The integer enters the sum exactly; no held overflow can arise between the
+// two, so one check serves both.
+[[gnu::always_inline]] inline Extended timesPlusInteger(Extended v, Extended factor,
+                                                        std::int32_t n) {
+  realStep();
+  asm volatile("fmul %%st(1), %%st\n\tfwait\n\tfiaddl %2\n\tfwait" : "+t"(v) : "u"(factor), "m"(n));
+  return v;
+}
+
 // a / b
 [[gnu::always_inline]] inline Extended div(Extended a, Extended b) {
   realStep();
