@@ -12,7 +12,3 @@ else()
     platform/linux/enter_x86_64.S
     platform/linux/trap_context_x86_64.cpp)
 endif()
-# The x87 control word, where the x87 steps are used.
-if(NOT CHECKRT_SOFT_EXTENDED)
-  list(APPEND CHECKRT_PLATFORM_SOURCES platform/linux/fpu_x86_64.cpp)
-endif()

@@ -4,7 +4,3 @@ set(CHECKRT_PLATFORM_SOURCES
   platform/win32/process_win32.cpp
   platform/win32/traps_win32.cpp
   platform/win32/enter_i686.S)
-# The x87 control word, where the x87 steps are used.
-if(NOT CHECKRT_SOFT_EXTENDED)
-  list(APPEND CHECKRT_PLATFORM_SOURCES platform/win32/fpu_x86.cpp)
-endif()

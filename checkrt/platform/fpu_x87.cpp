@@ -1,4 +1,4 @@
-// The x87 control word on 32-bit x86.
+// The x87 control word, on 32- and 64-bit x86 alike.
 
 #include "platform/platform.h"
 
