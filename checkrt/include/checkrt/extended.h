@@ -52,12 +52,20 @@ namespace checkrt {
 // Each implementation gives:
 // - Extended, the value type;
 // - extendedFromInteger (32-bit) and widen (double), the exact conversions;
-// - isLess, isLessOrEqual, isGreater, isGreaterOrEqual, isEqual;
+// - isLess, isLessOrEqual and isEqual (isGreater and isGreaterOrEqual follow);
 // - add, sub (a - b), mul, div (a / b), squareRoot, absolute, and
 //   timesPlusInteger (v * factor + n, two rounded steps);
 // - extendedFromBits(signExponent, significand), signExponentBits and
 //   significandBits: a value from its fields (sign and biased exponent in 16
 //   bits, the 64-bit significand with its explicit integer bit), and back.
+
+// The two other orders, the same in both implementations.
+[[gnu::always_inline]] inline bool isGreater(Extended a, Extended b) {
+  return isLess(b, a);
+}
+[[gnu::always_inline]] inline bool isGreaterOrEqual(Extended a, Extended b) {
+  return isLessOrEqual(b, a);
+}
 
 // Stores v as a double, rounded to nearest with ties to even. A value that
 // rounds beyond the double range is not stored (0 is returned) and is held as

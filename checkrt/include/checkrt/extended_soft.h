@@ -41,12 +41,6 @@ using Extended = ExtendedBits;
   realStep();
   return isLessOrEqualStep(a, b);
 }
-[[gnu::always_inline]] inline bool isGreater(Extended a, Extended b) {
-  return isLess(b, a);
-}
-[[gnu::always_inline]] inline bool isGreaterOrEqual(Extended a, Extended b) {
-  return isLessOrEqual(b, a);
-}
 [[gnu::always_inline]] inline bool isEqual(Extended a, Extended b) {
   realStep();
   return isEqualStep(a, b);

@@ -59,12 +59,6 @@ static_assert(sizeof(ExtendedBits) >= extendedValueBytes && sizeof(Extended) >= 
   realStep();
   return a <= b;
 }
-[[gnu::always_inline]] inline bool isGreater(Extended a, Extended b) {
-  return isLess(b, a);
-}
-[[gnu::always_inline]] inline bool isGreaterOrEqual(Extended a, Extended b) {
-  return isLessOrEqual(b, a);
-}
 [[gnu::always_inline]] inline bool isEqual(Extended a, Extended b) {
   realStep();
   return a == b;
