@@ -21,15 +21,13 @@ std::string environmentText(const char* name) {
   return value == nullptr ? std::string() : value;
 }
 
-// A program built for another machine runs through its emulator or loader:
-// the configured one, or CHECKERS_LAUNCHER; its words are separated by blanks.
+// A program built for another machine runs through its emulator or loader,
+// CHECKERS_LAUNCHER, whose words are separated by blanks.
 std::vector<std::string> launcherWords() {
-  std::string launcher = environmentText("CHECKERS_LAUNCHER");
-  if (launcher.empty()) launcher = CHECKERS_TEST_LAUNCHER;
   std::vector<std::string> words;
   std::string word;
-  for (const char byte : launcher + ' ') {
-    if (byte != ' ' && byte != ';') {
+  for (const char byte : environmentText("CHECKERS_LAUNCHER") + ' ') {
+    if (byte != ' ') {
       word += byte;
     } else if (!word.empty()) {
       words.push_back(word);
