@@ -2,13 +2,10 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -16,31 +13,17 @@
 
 extern char** environ;
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
 bool fileExists(const std::string& path) {
   struct stat s {};
   return ::stat(path.c_str(), &s) == 0;
 }
 
-std::string freshFolder() {
-  char pattern[] = "/tmp/adapter-test-XXXXXX";
-  if (::mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp");
-  return pattern;
-}
-
 AdapterRun runAdapter(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& stdinPath) {
-  const std::string folder = freshFolder();
-  const std::string outPath = folder + "/out";
-  const std::string errPath = folder + "/err";
+  // runProgram captures standard output only; standard error is the CMS channel.
+  const TemporaryFolder folder;
+  const std::string outPath = folder.file("out");
+  const std::string errPath = folder.file("err");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, stdinPath.empty() ? "/dev/null" : stdinPath.c_str(),
@@ -60,13 +43,10 @@ AdapterRun runAdapter(const std::string& program, const std::vector<std::string>
   int status = 0;
   ::waitpid(pid, &status, 0);
   AdapterRun run;
-  run.out = readFile(outPath);
-  run.err = readFile(errPath);
+  run.out = readFileBytes(outPath);
+  run.err = readFileBytes(errPath);
   if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
-  ::unlink(outPath.c_str());
-  ::unlink(errPath.c_str());
-  ::rmdir(folder.c_str());
   return run;
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "test_files.h"
+
 struct AdapterRun {
   std::string out;  // standard output
   std::string err;  // standard error
@@ -15,11 +17,7 @@ struct AdapterRun {
 AdapterRun runAdapter(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& stdinPath = "");
 
-std::string readFile(const std::string& path);
-void writeFile(const std::string& path, const std::string& bytes);
 bool fileExists(const std::string& path);
-// A fresh folder for one test's files.
-std::string freshFolder();
 
 // Whether the text is valid UTF-8 and no character of it is one CMS rejects
 // in a message line (LF separates the lines).

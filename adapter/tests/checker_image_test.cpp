@@ -5,22 +5,24 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "checker_run.h"
 #include "fixtures.h"
 
 namespace {
 
 TEST(CheckerImage, RunsFromATemporaryFileThatLeavesNoName) {
-  const std::string image = readFile(TOURCHECK_IMAGE);
+  const std::string image = readFileBytes(TOURCHECK_IMAGE);
   const adapter::EmbeddedChecker checker{
       "tourcheck", reinterpret_cast<const unsigned char*>(image.data()), image.size()};
-  const std::string folder = freshFolder();
-  ASSERT_EQ(::setenv("TMPDIR", folder.c_str(), 1), 0);
+  const TemporaryFolder folder;
+  ASSERT_EQ(::setenv("TMPDIR", folder.path().c_str(), 1), 0);
   std::string failure;
   const int fd = adapter::temporaryImage(checker, failure);
   ::unsetenv("TMPDIR");
   ASSERT_GE(fd, 0) << failure;
-  EXPECT_EQ(::rmdir(folder.c_str()), 0) << "the temporary file keeps its name";
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << "the temporary file keeps its name";
 
   const Workspace w(tourTask, "12\n1 2 2 1\n");
   const int answer = ::open(w.answer.c_str(), O_RDONLY);

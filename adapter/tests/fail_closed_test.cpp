@@ -31,7 +31,7 @@ TEST(FailClosed, OutputOfAnySizeGivesAShortMessage) {
   const Workspace w(lines, "12\n1 2 3 1\n");
   const AdapterRun run = callProtocol("scripted", "kattis", w);
   EXPECT_EQ(run.exitCode, 1);
-  const std::string jury = readFile(w.folder + "/judgemessage.txt");
+  const std::string jury = readFileBytes(w.folder + "/judgemessage.txt");
   EXPECT_LT(jury.size(), 50000u);
   EXPECT_NE(jury.find("… and 700 more lines"), std::string::npos);
 }
@@ -42,7 +42,7 @@ TEST(FailClosed, UnnamedEndingsAreJudgeErrors) {
       const Workspace w(e.script, "12\n1 2 3 1\n");
       const AdapterRun run = callProtocol("scripted", "kattis", w);
       EXPECT_EQ(run.exitCode, 1) << e.name;
-      EXPECT_NE(readFile(w.folder + "/judgemessage.txt").find(e.reason), std::string::npos)
+      EXPECT_NE(readFileBytes(w.folder + "/judgemessage.txt").find(e.reason), std::string::npos)
           << e.name;
       EXPECT_FALSE(fileExists(w.folder + "/teammessage.txt"));
     }

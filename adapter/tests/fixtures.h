@@ -20,13 +20,15 @@ inline std::string adapterPath(const std::string& checker, const std::string& pr
 inline const std::string noTaskFile = "\x01 no file";
 
 // A folder holding the task input file "task" and, when given, the answer "answer".
+// The folder goes, with all the run left in it, when the workspace does.
 struct Workspace {
-  std::string folder = freshFolder();
-  std::string task = folder + "/task";
-  std::string answer = folder + "/answer";
+  TemporaryFolder temporary;
+  std::string folder = temporary.path();
+  std::string task = temporary.file("task");
+  std::string answer = temporary.file("answer");
   Workspace(const std::string& taskBytes, const std::string& answerBytes) {
-    if (taskBytes != noTaskFile) writeFile(task, taskBytes);
-    writeFile(answer, answerBytes);
+    if (taskBytes != noTaskFile) writeFileBytes(task, taskBytes);
+    writeFileBytes(answer, answerBytes);
   }
 };
 

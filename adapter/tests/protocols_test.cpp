@@ -42,7 +42,7 @@ TEST_P(EveryProtocol, GivesTheVerdictAndItsMessage) {
     const Workspace w(c.task, c.answer);
     const AdapterRun run = callProtocol(c.checker, "kattis", w);
     EXPECT_EQ(run.exitCode, kattisCode(c.expect)) << run.err;
-    const std::string jury = readFile(w.folder + "/judgemessage.txt");
+    const std::string jury = readFileBytes(w.folder + "/judgemessage.txt");
     EXPECT_NE(jury.find(c.message), std::string::npos) << jury;
     EXPECT_TRUE(validUtf8(jury));
     EXPECT_EQ(jury.find('\r'), std::string::npos);
@@ -140,8 +140,10 @@ TEST(Kattis, FeedbackFolderWithAndWithoutSlashAndExtraFlags) {
         {w.task, "/nonexistent", w.folder + slash, "case_sensitive", "float_tolerance", "1e-6"},
         w.answer);
     EXPECT_EQ(run.exitCode, 43);
-    EXPECT_EQ(readFile(w.folder + "/judgemessage.txt"), "Korduv linn 2: city 2 is visited twice\n");
-    EXPECT_EQ(readFile(w.folder + "/teammessage.txt"), "Korduv linn 2: city 2 is visited twice\n");
+    EXPECT_EQ(readFileBytes(w.folder + "/judgemessage.txt"),
+              "Korduv linn 2: city 2 is visited twice\n");
+    EXPECT_EQ(readFileBytes(w.folder + "/teammessage.txt"),
+              "Korduv linn 2: city 2 is visited twice\n");
   }
 }
 
@@ -185,13 +187,13 @@ TEST(Testlib, ResultFilePlainAndXml) {
       "Viga: 2. puuraugu number pole eelmisest suurem: hole 2 of the answer is not greater than "
       "the one before\n";
   EXPECT_EQ(run.err, message);
-  EXPECT_EQ(readFile(result), message);
+  EXPECT_EQ(readFileBytes(result), message);
 
   const Workspace fail("3 10\n1\n6\n6\n-5 10\n0 10\n", "0\n");
   run = runAdapter(adapterPath("drillcheck", "testlib"),
                    {fail.task, fail.answer, "/nonexistent", result, "-appes"});
   EXPECT_EQ(run.exitCode, 3);
-  const std::string xml = readFile(result);
+  const std::string xml = readFileBytes(result);
   EXPECT_TRUE(
       xml.starts_with("<?xml version=\"1.0\" encoding=\"utf-8\"?><result outcome=\"fail\">"
                       "FAIL judge error: !!!!! Korrektsel lahendusel on "
@@ -204,7 +206,7 @@ TEST(Testlib, ResultFilePlainAndXml) {
   run = runAdapter(adapterPath("drillcheck", "testlib"),
                    {odd.task, odd.folder + "/<none>&", "/nonexistent", result, "-appes"});
   EXPECT_EQ(run.exitCode, 3);
-  EXPECT_NE(readFile(result).find("/&lt;none&gt;&amp; cannot be read"), std::string::npos);
+  EXPECT_NE(readFileBytes(result).find("/&lt;none&gt;&amp; cannot be read"), std::string::npos);
   EXPECT_EQ(runAdapter(adapterPath("drillcheck", "testlib"),
                        {w.task, w.answer, "/nonexistent", result, "-xml"})
                 .exitCode,
@@ -234,7 +236,7 @@ TEST(Kattis, TaskPathLongerThanTheCheckerTakes) {
     deep += "/testcase-folder";
     ASSERT_EQ(::mkdir(deep.c_str(), 0700), 0);
   }
-  writeFile(deep + "/testdata.in", tourTask);
+  writeFileBytes(deep + "/testdata.in", tourTask);
   const AdapterRun run = runAdapter(adapterPath("tourcheck", "kattis"),
                                     {deep + "/testdata.in", "/nonexistent", w.folder}, w.answer);
   EXPECT_EQ(run.exitCode, 42) << run.err;
@@ -243,7 +245,7 @@ TEST(Kattis, TaskPathLongerThanTheCheckerTakes) {
       runAdapter(adapterPath("tourcheck", "kattis"),
                  {deep + "/none/testdata.in", "/nonexistent", w.folder}, w.answer);
   EXPECT_EQ(missing.exitCode, 1);
-  EXPECT_NE(readFile(w.folder + "/judgemessage.txt").find("cannot start the checker"),
+  EXPECT_NE(readFileBytes(w.folder + "/judgemessage.txt").find("cannot start the checker"),
             std::string::npos);
 }
 
@@ -254,8 +256,9 @@ TEST(EveryChecker, FolderInPlaceOfAFileIsAJudgeError) {
     const AdapterRun task =
         runAdapter(adapterPath(checker, "kattis"), {w.folder, "/nonexistent", w.folder}, w.answer);
     EXPECT_EQ(task.exitCode, 1);
-    EXPECT_NE(readFile(w.folder + "/judgemessage.txt").find("run-time error 5 (access denied)"),
-              std::string::npos)
+    EXPECT_NE(
+        readFileBytes(w.folder + "/judgemessage.txt").find("run-time error 5 (access denied)"),
+        std::string::npos)
         << checker;
     const AdapterRun answer =
         runAdapter(adapterPath(checker, "testlib"), {w.task, w.folder, "/nonexistent"});
