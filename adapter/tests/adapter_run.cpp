@@ -6,10 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <sstream>
+#include <optional>
 #include <stdexcept>
-
-#include "message_text.h"
 
 extern char** environ;
 
@@ -50,20 +48,61 @@ AdapterRun runAdapter(const std::string& program, const std::vector<std::string>
   return run;
 }
 
-bool validUtf8(const std::string& text) {
+namespace {
+
+// The text's code points, or nothing when it is not UTF-8 (RFC 3629: no
+// overlong forms, no surrogates, nothing past U+10FFFF). Decoded here, not by
+// the adapter's own decoder, so that a fault of that one shows.
+std::optional<std::u32string> codePoints(const std::string& text) {
+  std::u32string points;
   for (std::size_t at = 0; at < text.size();) {
-    const auto d = adapter::decodeUtf8(text, at);
-    if (d.length == 0) return false;
-    at += d.length;
+    const unsigned lead = static_cast<unsigned char>(text[at]);
+    std::size_t more = 0;
+    char32_t c = lead;
+    unsigned low = 0x80;  // the second byte's range
+    unsigned high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      more = 1, c = lead - 0xC0;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      more = 2, c = lead - 0xE0;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      more = 3, c = lead - 0xF0;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    } else if (lead >= 0x80) {
+      return std::nullopt;
+    }
+    if (text.size() - at - 1 < more) return std::nullopt;
+    for (std::size_t i = 1; i <= more; ++i) {
+      const unsigned byte = static_cast<unsigned char>(text[at + i]);
+      if (byte < (i == 1 ? low : 0x80) || byte > (i == 1 ? high : 0xBF)) return std::nullopt;
+      c = c * 64 + (byte - 0x80);
+    }
+    points.push_back(c);
+    at += 1 + more;
   }
-  return true;
+  return points;
+}
+
+// What CMS refuses in a message: C0 controls but TAB, DEL, the C1 controls and
+// U+00A0 to U+00BF.
+bool cmsRejects(char32_t c) {
+  return c <= 0x08 || (c >= 0x0A && c <= 0x1F) || (c >= 0x7F && c <= 0xBF);
+}
+
+}  // namespace
+
+bool validUtf8(const std::string& text) {
+  return codePoints(text).has_value();
 }
 
 bool cmsAcceptsLines(const std::string& text) {
-  if (!validUtf8(text)) return false;
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) {
-    if (adapter::cmsAcceptable(line) != line) return false;
+  const auto points = codePoints(text);
+  if (!points) return false;
+  for (const char32_t c : *points) {
+    if (c != U'\n' && cmsRejects(c)) return false;
   }
   return true;
 }

@@ -54,8 +54,11 @@ TEST(Cp850ToUtf8, EveryByteIsOneVisibleCharacter) {
 TEST(MessageText, CmsFormKeepsLettersAndReplacesWhatCmsRejects) {
   const std::string everything = adapter::cp850ToUtf8(std::string("\x81\x84\xE4\x9C\x09\xFF", 6));
   EXPECT_EQ(adapter::cmsAcceptable(everything), "üäõ\uFFFD\u2409\uFFFD");
-  EXPECT_TRUE(cmsAcceptsLines(adapter::cmsAcceptable(
-      adapter::cp850ToUtf8(std::string("\x00\x7F\x80\xA0\xB8\xBD\xF0\xFF abc", 12)))));
+  // The last four come out as U+00A9, U+00A2, U+00AD and U+00A0.
+  const std::string edges = adapter::cmsAcceptable(
+      adapter::cp850ToUtf8(std::string("\x00\x7F\x80\xA0\xB8\xBD\xF0\xFF abc", 12)));
+  EXPECT_EQ(edges, "\u2400\u2421Çá\uFFFD\uFFFD\uFFFD\uFFFD abc");
+  EXPECT_TRUE(cmsAcceptsLines(edges));
 }
 
 TEST(MessageText, PrintableUtf8ReplacesBrokenSequencesAndControls) {
