@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "write_all.h"
+
 extern char** environ;
 
 namespace adapter {
@@ -28,15 +30,8 @@ std::string systemFailure(const char* what) {
   return std::string(what) + ": " + std::strerror(errno);
 }
 
-bool writeAll(int fd, const unsigned char* bytes, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, bytes, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
+std::string_view imageBytes(const EmbeddedChecker& checker) {
+  return {reinterpret_cast<const char*>(checker.image), checker.size};
 }
 
 int memoryImage(const EmbeddedChecker& checker, std::string& failure) {
@@ -48,7 +43,7 @@ int memoryImage(const EmbeddedChecker& checker, std::string& failure) {
     failure = systemFailure("memfd_create");
     return -1;
   }
-  if (!writeAll(fd, checker.image, checker.size)) {
+  if (!writeAll(fd, imageBytes(checker))) {
     failure = systemFailure("writing the checker's image");
     ::close(fd);
     return -1;
@@ -99,7 +94,8 @@ TaskPlace taskPlace(const std::string& taskPath) {
     ::syscall(SYS_execveat, image, "", arguments, environ, AT_EMPTY_PATH);
   }
   const int error = errno;
-  if (::write(errorFd, &error, sizeof error) < 0) ::_exit(127);
+  // A parent that does not hear of it sees the checker end with 127.
+  [[maybe_unused]] const ssize_t sent = ::write(errorFd, &error, sizeof error);
   ::_exit(127);
 }
 
@@ -141,7 +137,7 @@ int temporaryImage(const EmbeddedChecker& checker, std::string& failure) {
     failure = systemFailure("creating a temporary file for the checker");
     return -1;
   }
-  const bool written = writeAll(fd, checker.image, checker.size) && ::fchmod(fd, 0700) == 0;
+  const bool written = writeAll(fd, imageBytes(checker)) && ::fchmod(fd, 0700) == 0;
   // Run through a path-only descriptor: no descriptor open for writing may
   // remain when it is executed, and the name goes at once.
   const bool closed = ::close(fd) == 0;
@@ -211,9 +207,7 @@ CheckerRun runCheckerOnAnswer(const EmbeddedChecker& checker, const std::string&
                               std::string_view answer) {
   // A memory file, not a pipe: the answer may be larger than a pipe holds.
   const int fd = ::memfd_create("answer", MFD_CLOEXEC);
-  if (fd < 0 ||
-      !writeAll(fd, reinterpret_cast<const unsigned char*>(answer.data()), answer.size()) ||
-      ::lseek(fd, 0, SEEK_SET) != 0) {
+  if (fd < 0 || !writeAll(fd, answer) || ::lseek(fd, 0, SEEK_SET) != 0) {
     CheckerRun run;
     run.failure = systemFailure("writing the answer of the second run");
     if (fd >= 0) ::close(fd);

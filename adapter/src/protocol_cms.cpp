@@ -10,18 +10,18 @@ namespace adapter {
 
 int runCms(const Adapter& adapter, int argc, char** argv) {
   if (argc != 4) {
-    writeStream(2, std::string("usage: ") + argv[0] + " input correct_output contestant_output\n");
+    writeAll(2, std::string("usage: ") + argv[0] + " input correct_output contestant_output\n");
     return 1;
   }
   const Judgement j = judgeAnswerFile(adapter, argv[1], argv[3]);
   std::string message = cmsAcceptable(j.summary) + '\n';
   for (const auto& line : j.juryLines) message += "ADMIN_MESSAGE: " + cmsAcceptable(line) + '\n';
   if (j.verdict == Verdict::judgeError) {
-    writeStream(2, message);
+    writeAll(2, message);
     return 1;
   }
-  writeStream(1, j.verdict == Verdict::accepted ? "1.0\n" : "0.0\n");
-  writeStream(2, message);
+  writeAll(1, j.verdict == Verdict::accepted ? "1.0\n" : "0.0\n");
+  writeAll(2, message);
   return 0;
 }
 

@@ -27,12 +27,12 @@ int codeOf(Verdict verdict) {
 
 int runEjudge(const Adapter& adapter, int argc, char** argv) {
   if (argc < 3) {
-    writeStream(2, std::string("usage: ") + argv[0] + " input output [correct] [info]\n");
+    writeAll(2, std::string("usage: ") + argv[0] + " input output [correct] [info]\n");
     return codeOf(Verdict::judgeError);
   }
   const Judgement j = judgeAnswerFile(adapter, argv[1], argv[2]);
-  writeStream(1, j.summary + '\n');
-  writeStream(2, joinLines(j.juryLines));
+  writeAll(1, j.summary + '\n');
+  writeAll(2, joinLines(j.juryLines));
   return codeOf(j.verdict);
 }
 

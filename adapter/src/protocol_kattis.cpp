@@ -23,8 +23,8 @@ std::string inFolder(const std::string& folder, const char* name) {
 
 int runKattis(const Adapter& adapter, int argc, char** argv) {
   if (argc < 4) {
-    writeStream(2, std::string("usage: ") + argv[0] +
-                       " input judge_answer feedback_dir [flags...] < team_output\n");
+    writeAll(2, std::string("usage: ") + argv[0] +
+                    " input judge_answer feedback_dir [flags...] < team_output\n");
     return judgeErrorCode;
   }
   // The judge's answer and the flags do not concern the checkers, which
@@ -37,9 +37,9 @@ int runKattis(const Adapter& adapter, int argc, char** argv) {
   } else {
     written = writeWholeFile(inFolder(feedback, "teammessage.txt"), j.summary + '\n') && written;
   }
-  writeStream(2, j.summary + '\n');
+  writeAll(2, j.summary + '\n');
   if (!written) {
-    writeStream(
+    writeAll(
         2, printableUtf8("judge error: cannot write into the feedback folder " + feedback) + '\n');
     return judgeErrorCode;
   }

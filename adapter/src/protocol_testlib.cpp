@@ -57,8 +57,7 @@ std::string xmlEscaped(const std::string& text) {
 int runTestlib(const Adapter& adapter, int argc, char** argv) {
   const bool appes = argc == 6 && std::string(argv[5]) == "-appes";
   if (argc < 4 || argc > 6 || (argc == 6 && !appes)) {
-    writeStream(2,
-                std::string("usage: ") + argv[0] + " input output answer [result_file [-appes]]\n");
+    writeAll(2, std::string("usage: ") + argv[0] + " input output answer [result_file [-appes]]\n");
     return outcomeOf(Verdict::judgeError).code;
   }
   const Judgement j = judgeAnswerFile(adapter, argv[1], argv[2]);
@@ -67,14 +66,14 @@ int runTestlib(const Adapter& adapter, int argc, char** argv) {
   std::vector<std::string> lines = {std::string(outcome.word) + " " + j.summary};
   lines.insert(lines.end(), j.juryLines.begin(), j.juryLines.end());
   const std::string message = joinLines(lines);
-  writeStream(2, message);
+  writeAll(2, message);
   if (argc >= 5) {
     const std::string result =
         appes ? std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?><result outcome=\"") +
                     outcome.xml + "\">" + xmlEscaped(message) + "</result>\n"
               : message;
     if (!writeWholeFile(argv[4], result)) {
-      writeStream(2, "FAIL cannot write the result file\n");
+      writeAll(2, "FAIL cannot write the result file\n");
       return outcomeOf(Verdict::judgeError).code;
     }
   }

@@ -7,6 +7,7 @@
 
 #include "checker_run.h"
 #include "judgement.h"
+#include "write_all.h"
 
 namespace adapter {
 
@@ -35,6 +36,5 @@ int runEjudge(const Adapter& adapter, int argc, char** argv);
 // Shared by the protocols.
 bool writeWholeFile(const std::string& path, const std::string& bytes);
 std::string joinLines(const std::vector<std::string>& lines);  // each line ends with LF
-void writeStream(int fd, const std::string& bytes);
 
 }  // namespace adapter
