@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "judge_common.h"
 #include "message_text.h"
 #include "protocols.h"
 
@@ -42,12 +43,7 @@ void prepareProcess() {
 
 Judgement judgeAnswer(const Adapter& adapter, const std::string& taskPath, int answerFd) {
   // An empty path would make the checker read the task from standard input.
-  if (taskPath.empty()) {
-    Judgement j;
-    j.summary = "judge error: the task input file's path is empty";
-    j.juryLines = {j.summary};
-    return j;
-  }
+  if (taskPath.empty()) return judgeError("the task input file's path is empty", {});
   const CheckerRun run = runChecker(adapter.checker, taskPath, answerFd);
   if (adapter.kind == CheckerKind::drill) return judgeDrillRun(run);
   const TourReruns reruns{[&](const std::string& answer) {
@@ -64,11 +60,8 @@ Judgement judgeAnswerFile(const Adapter& adapter, const std::string& taskPath,
   if (fd < 0 || ::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
     const std::string reason = fd < 0 ? std::strerror(errno) : "it is a folder";
     if (fd >= 0) ::close(fd);
-    Judgement j;
-    j.summary =
-        printableUtf8("judge error: the answer file " + answerPath + " cannot be read: " + reason);
-    j.juryLines = {j.summary};
-    return j;
+    return judgeError(printableUtf8("the answer file " + answerPath + " cannot be read: " + reason),
+                      {});
   }
   Judgement j = judgeAnswer(adapter, taskPath, fd);
   ::close(fd);

@@ -58,6 +58,19 @@ std::vector<std::string> outputForJury(std::string_view output) {
   return lines;
 }
 
+Judgement unknownOutput(const CheckerRun& run, std::span<const VerdictLine> patterns,
+                        const std::vector<std::string>& lines) {
+  return judgeError("the checker's output (" + endingText(run) + ") is not one of its reports",
+                    glossedLines(patterns, lines));
+}
+
+Judgement taskOrEnvironmentFault(int number, std::vector<std::string> evidence) {
+  return judgeError("run-time error " + std::to_string(number) + " (" +
+                        std::string(runErrorMeaning(number)) +
+                        "): the task input or the environment is at fault",
+                    std::move(evidence));
+}
+
 std::optional<Judgement> unreadableRun(const CheckerRun& run) {
   if (!run.started) return judgeError("the checker could not be run: " + run.failure, {});
   if (run.signalled) {

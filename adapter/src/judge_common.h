@@ -15,6 +15,13 @@ namespace adapter {
 
 Judgement judgeError(const std::string& reason, std::vector<std::string> evidence);
 
+// Output that is none of the checker's reports, shown glossed by its table.
+Judgement unknownOutput(const CheckerRun& run, std::span<const VerdictLine> patterns,
+                        const std::vector<std::string>& lines);
+
+// A run-time error the answer cannot have caused.
+Judgement taskOrEnvironmentFault(int number, std::vector<std::string> evidence);
+
 // A run the adapter cannot read as a checker's report: not started, ended by
 // a signal, or output that is not CR LF lines. Empty when the run is readable.
 std::optional<Judgement> unreadableRun(const CheckerRun& run);

@@ -7,28 +7,18 @@
 
 namespace adapter {
 
-namespace {
-
-Judgement unknownOutput(const CheckerRun& run, const std::vector<std::string>& lines) {
-  return judgeError("the checker's output (" + endingText(run) + ") is not one of its reports",
-                    glossedLines(drillLines(), lines));
-}
-
-}  // namespace
-
 Judgement judgeDrillRun(const CheckerRun& run) {
   if (auto unreadable = unreadableRun(run)) return *unreadable;
   const std::vector<std::string> lines = *splitReportLines(run.output);
   if (const auto report = findRunErrorReport(lines)) {
-    if (report->number != run.code || report->firstLine != 0) return unknownOutput(run, lines);
-    return judgeError("run-time error " + std::to_string(report->number) + " (" +
-                          std::string(runErrorMeaning(report->number)) +
-                          "): the task input or the environment is at fault",
-                      glossedReport(lines, *report));
+    if (report->number != run.code || report->firstLine != 0) {
+      return unknownOutput(run, drillLines(), lines);
+    }
+    return taskOrEnvironmentFault(report->number, glossedReport(lines, *report));
   }
-  if (run.code != 0 || lines.size() != 1) return unknownOutput(run, lines);
+  if (run.code != 0 || lines.size() != 1) return unknownOutput(run, drillLines(), lines);
   const auto matched = matchLine(drillLines(), lines[0]);
-  if (!matched) return unknownOutput(run, lines);
+  if (!matched) return unknownOutput(run, drillLines(), lines);
   Judgement j;
   switch (matched->pattern->role) {
     case LineRole::accepted:

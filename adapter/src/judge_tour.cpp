@@ -36,15 +36,11 @@ bool onlyWarnings(const std::vector<std::string>& lines, std::size_t count) {
   return true;
 }
 
-Judgement unknownOutput(const CheckerRun& run, const std::vector<std::string>& lines) {
-  return judgeError("the checker's output (" + endingText(run) + ") is not one of its reports",
-                    glossedLines(tourLines(), lines));
-}
-
 Judgement judgeVerdict(const CheckerRun& run, const std::vector<std::string>& lines) {
-  if (lines.empty() || !onlyWarnings(lines, lines.size() - 1)) return unknownOutput(run, lines);
+  if (lines.empty() || !onlyWarnings(lines, lines.size() - 1))
+    return unknownOutput(run, tourLines(), lines);
   const auto matched = matchLine(tourLines(), lines.back());
-  if (!matched) return unknownOutput(run, lines);
+  if (!matched) return unknownOutput(run, tourLines(), lines);
   const LineRole role = matched->pattern->role;
   Judgement j;
   if (run.code == 0 && role == LineRole::accepted) {
@@ -54,7 +50,7 @@ Judgement judgeVerdict(const CheckerRun& run, const std::vector<std::string>& li
   } else if (run.code == 1 && role == LineRole::usage && lines.size() == 1) {
     return judgeError(matched->glossed, {});
   } else {
-    return unknownOutput(run, lines);
+    return unknownOutput(run, tourLines(), lines);
   }
   j.summary = matched->glossed;
   j.juryLines = glossedLines(tourLines(), lines);
@@ -64,17 +60,14 @@ Judgement judgeVerdict(const CheckerRun& run, const std::vector<std::string>& li
 Judgement judgeRunError(const CheckerRun& run, const std::vector<std::string>& lines,
                         const RunErrorReport& report, const TourReruns& reruns) {
   if (report.number != run.code || !onlyWarnings(lines, report.firstLine)) {
-    return unknownOutput(run, lines);
+    return unknownOutput(run, tourLines(), lines);
   }
   std::vector<std::string> jury(lines.begin(),
                                 lines.begin() + static_cast<std::ptrdiff_t>(report.firstLine));
   jury = glossedLines(tourLines(), jury);
   for (auto& line : glossedReport(lines, report)) jury.push_back(std::move(line));
   if (!answerCanCause(report.number)) {
-    return judgeError("run-time error " + std::to_string(report.number) + " (" +
-                          std::string(runErrorMeaning(report.number)) +
-                          "): the task input or the environment is at fault",
-                      std::move(jury));
+    return taskOrEnvironmentFault(report.number, std::move(jury));
   }
   const SecondAnswer answer = secondAnswer(report.number, reruns.answerStart());
   const char* const kind =
