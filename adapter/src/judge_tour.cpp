@@ -10,8 +10,6 @@ namespace adapter {
 
 namespace {
 
-constexpr int malformedNumber = 106;
-constexpr int floatOverflow = 205;
 constexpr std::size_t maxWarnings = 3;
 
 bool answerCanCause(int number) {

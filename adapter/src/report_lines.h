@@ -22,6 +22,10 @@ struct RunErrorReport {
 // location line, any back-trace lines, then an empty line, and nothing after.
 std::optional<RunErrorReport> findRunErrorReport(const std::vector<std::string>& lines);
 
+// The run-time errors an answer's text can cause.
+inline constexpr int malformedNumber = 106;  // a number of the wrong form
+inline constexpr int floatOverflow = 205;    // a real beyond the range of a double
+
 // The meaning of a run-time error's number, for the jury.
 std::string_view runErrorMeaning(int number);
 

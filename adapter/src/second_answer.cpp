@@ -1,10 +1,10 @@
 #include "second_answer.h"
 
+#include "report_lines.h"
+
 namespace adapter {
 
 namespace {
-
-constexpr int floatOverflow = 205;
 
 bool isSeparator(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n';
