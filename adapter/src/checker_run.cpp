@@ -197,7 +197,6 @@ CheckerRun runImage(int image, const char* name, const std::string& taskPath, in
     }
   }
   if (!run.failure.empty()) return run;
-  run.started = true;
   run.signalled = WIFSIGNALED(status);
   run.code = run.signalled ? WTERMSIG(status) : WEXITSTATUS(status);
   return run;

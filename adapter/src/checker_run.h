@@ -20,11 +20,13 @@ const EmbeddedChecker& embeddedChecker();
 
 // What a grading system would have seen from the bare checker.
 struct CheckerRun {
-  bool started = false;    // false: the checker could not be run; see failure
   std::string failure;     // why it could not be run, or why its output was cut
   bool signalled = false;  // true: ended by signal `code`
   int code = 0;            // the exit status, or the signal's number
   std::string output;      // every byte of its standard output
+
+  // False: the checker could not be run (or its output was cut); see failure.
+  bool started() const { return failure.empty(); }
 };
 
 // The checker's output is a few lines; anything beyond this is not a report.

@@ -72,7 +72,7 @@ Judgement taskOrEnvironmentFault(int number, std::vector<std::string> evidence) 
 }
 
 std::optional<Judgement> unreadableRun(const CheckerRun& run) {
-  if (!run.started) return judgeError("the checker could not be run: " + run.failure, {});
+  if (!run.started()) return judgeError("the checker could not be run: " + run.failure, {});
   if (run.signalled) {
     return judgeError("the checker was ended by " + endingText(run), outputForJury(run.output));
   }

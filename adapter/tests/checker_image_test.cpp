@@ -29,7 +29,7 @@ TEST(CheckerImage, RunsFromATemporaryFileThatLeavesNoName) {
   const adapter::CheckerRun run = adapter::runImage(fd, "tourcheck", w.task, answer);
   ::close(answer);
   ::close(fd);
-  EXPECT_TRUE(run.started) << run.failure;
+  EXPECT_TRUE(run.started()) << run.failure;
   EXPECT_EQ(run.code, 1);
   EXPECT_EQ(run.output, "Korduv linn 2\r\n");
 }

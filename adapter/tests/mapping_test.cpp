@@ -15,7 +15,6 @@ using checkrt::operator""_cp850;
 
 CheckerRun exited(int code, std::string_view output) {
   CheckerRun run;
-  run.started = true;
   run.code = code;
   run.output = output;
   return run;
