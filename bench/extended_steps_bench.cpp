@@ -95,7 +95,7 @@ int main() {
   std::printf("mul:                  %8.2f ns per step\n", timeChain(rounds, mul));
   std::printf("div:                  %8.2f ns per step\n", timeChain(rounds, div));
   std::printf("mul, then squareRoot: %8.2f ns per pair\n", timeChain(rounds, root));
-  std::printf("mul, narrow, widen:   %8.2f ns per triple\n", timeChain(rounds, narrowWiden));
+  std::printf("narrow, widen:        %8.2f ns per pair\n", timeChain(rounds, narrowWiden));
   constexpr int tours = 20000;
   std::printf("100-city tour length: %8.2f ns per tour\n", nanosecondsPer(tours, [] {
                 for (int t = 0; t < tours; ++t) {
