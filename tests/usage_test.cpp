@@ -2,14 +2,10 @@
 
 #include <string>
 
+#include "report_match.h"
 #include "run_program.h"
 
 namespace {
-
-// "Süntaks on: " and " sisendfail väljundfail" in code page 850, CR LF.
-std::string usageLine(const std::string& program) {
-  return "S\x81ntaks on: " + program + " sisendfail v\x84ljundfail\r\n";
-}
 
 struct UsageCase {
   const char* name;

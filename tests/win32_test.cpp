@@ -9,13 +9,10 @@
 #include <filesystem>
 #include <string>
 
-#include "checkrt/cp850.h"
 #include "report_match.h"
 #include "run_program.h"
 
 namespace {
-
-using checkrt::operator""_cp850;
 
 const std::string drillTask = "4 10\n4\n3\n5\n2\n1 5\n2 3\n1 4\n";
 const std::string drillAnswer = "1\n2\n";
@@ -23,10 +20,6 @@ const std::string tourTask = "3\n0 0\n3 0\n3 4\n";
 const std::string tourAnswer = "12\n1 2 3 1\n";
 const std::string drillOk = "OK\r\n";
 const std::string tourOk = "Korras:  1.200000000000000E+001\r\n";
-
-std::string usageLine(const std::string& program) {
-  return "S\x81ntaks on: " + program + " sisendfail v\x84ljundfail\r\n";
-}
 
 // The other build's start_exact, or empty when the programs are no Win32 ones.
 std::string startExactPath() {

@@ -10,8 +10,7 @@ namespace checkrt {
 
 void raisePendingRealOverflow() {
   clearRealOverflow();
-  raiseRunError(errorFloatOverflow, __builtin_return_address(0), CHECKRT_CALLER_FRAME(),
-                __builtin_frame_address(0));
+  raiseRunError(errorFloatOverflow, CHECKRT_CALLER_SITE());
 }
 
 namespace {
@@ -54,8 +53,7 @@ double narrow(Extended v) {
   }
   const DoubleStore stored = storeAsDouble(v);
   if (stored.invalid) {
-    raiseRunError(errorInvalidOperation, __builtin_return_address(0), CHECKRT_CALLER_FRAME(),
-                  __builtin_frame_address(0));
+    raiseRunError(errorInvalidOperation, CHECKRT_CALLER_SITE());
   }
   return stored.value;
 }

@@ -45,12 +45,9 @@ bool traps(RealFault fault) {
 
 // A fault is located right after the step's call, in the frame of the routine
 // that made it; a macro, so that these are the addresses of the step itself.
-#define CHECKRT_STEP_CALLER \
-  __builtin_return_address(0), CHECKRT_CALLER_FRAME(), __builtin_frame_address(0)
-
 Extended widenStep(std::uint64_t doubleBits) {
   const SoftResult r = softFromDouble(doubleBits);
-  if (traps(r.fault)) raiseFault(r.fault, CHECKRT_STEP_CALLER);
+  if (traps(r.fault)) raiseFault(r.fault, CHECKRT_CALLER_SITE());
   return r.value;
 }
 
@@ -58,13 +55,13 @@ Extended addStep(Extended a, Extended b) {
   Extended sum;
   if (addsCommonly(a, b, sum)) return sum;
   const SoftResult r = softAdd(a, b);
-  if (traps(r.fault)) raiseFault(r.fault, CHECKRT_STEP_CALLER);
+  if (traps(r.fault)) raiseFault(r.fault, CHECKRT_CALLER_SITE());
   return r.value;
 }
 
 Extended subStep(Extended a, Extended b) {
   const SoftResult r = softSub(a, b);
-  if (traps(r.fault)) raiseFault(r.fault, CHECKRT_STEP_CALLER);
+  if (traps(r.fault)) raiseFault(r.fault, CHECKRT_CALLER_SITE());
   return r.value;
 }
 
@@ -72,19 +69,19 @@ Extended mulStep(Extended a, Extended b) {
   Extended product;
   if (multipliesCommonly(a, b, product)) return product;
   const SoftResult r = softMul(a, b);
-  if (traps(r.fault)) raiseFault(r.fault, CHECKRT_STEP_CALLER);
+  if (traps(r.fault)) raiseFault(r.fault, CHECKRT_CALLER_SITE());
   return r.value;
 }
 
 Extended divStep(Extended a, Extended b) {
   const SoftResult r = softDiv(a, b);
-  if (traps(r.fault)) raiseFault(r.fault, CHECKRT_STEP_CALLER);
+  if (traps(r.fault)) raiseFault(r.fault, CHECKRT_CALLER_SITE());
   return r.value;
 }
 
 Extended squareRootStep(Extended a) {
   const SoftResult r = softSquareRoot(a);
-  if (traps(r.fault)) raiseFault(r.fault, CHECKRT_STEP_CALLER);
+  if (traps(r.fault)) raiseFault(r.fault, CHECKRT_CALLER_SITE());
   return r.value;
 }
 
@@ -92,19 +89,19 @@ Extended squareRootStep(Extended a) {
 // comparisons fault on any NaN, equality only on a signalling one.
 bool isLessStep(Extended a, Extended b) {
   const SoftComparison c = softCompare(a, b, true);
-  if (traps(c.fault)) raiseFault(c.fault, CHECKRT_STEP_CALLER);
+  if (traps(c.fault)) raiseFault(c.fault, CHECKRT_CALLER_SITE());
   return c.order == RealOrder::less;
 }
 
 bool isLessOrEqualStep(Extended a, Extended b) {
   const SoftComparison c = softCompare(a, b, true);
-  if (traps(c.fault)) raiseFault(c.fault, CHECKRT_STEP_CALLER);
+  if (traps(c.fault)) raiseFault(c.fault, CHECKRT_CALLER_SITE());
   return c.order == RealOrder::less || c.order == RealOrder::equal;
 }
 
 bool isEqualStep(Extended a, Extended b) {
   const SoftComparison c = softCompare(a, b, false);
-  if (traps(c.fault)) raiseFault(c.fault, CHECKRT_STEP_CALLER);
+  if (traps(c.fault)) raiseFault(c.fault, CHECKRT_CALLER_SITE());
   return c.order == RealOrder::equal;
 }
 

@@ -89,16 +89,14 @@ void halt(std::uint8_t code) {
 }
 
 void RunError(std::uint16_t number) {
-  raiseRunError(number, __builtin_return_address(0), CHECKRT_CALLER_FRAME(),
-                __builtin_frame_address(0));
+  raiseRunError(number, CHECKRT_CALLER_SITE());
 }
 
 void ioCheck() {
   if (IoStatus == 0) return;
   const std::uint16_t number = IoStatus;
   IoStatus = 0;
-  raiseRunError(number, __builtin_return_address(0), CHECKRT_CALLER_FRAME(),
-                __builtin_frame_address(0));
+  raiseRunError(number, CHECKRT_CALLER_SITE());
 }
 
 void raiseRunError(std::uint16_t number, const void* location, void* const* frame,

@@ -51,4 +51,10 @@ void initialiseRunState(int argc, char** argv);
 // The frame of the routine that called the current one.
 #define CHECKRT_CALLER_FRAME() (*static_cast<void* const* const*>(__builtin_frame_address(0)))
 
+// The place in the caller right after the call to the current routine, the
+// caller's frame, and the lowest frame the back-trace may read: where a
+// run-time error raised by this routine is reported (raiseRunError's last three).
+#define CHECKRT_CALLER_SITE() \
+  __builtin_return_address(0), CHECKRT_CALLER_FRAME(), __builtin_frame_address(0)
+
 }  // namespace checkrt

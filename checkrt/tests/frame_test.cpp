@@ -35,10 +35,6 @@ TEST_P(TrapTest, EndsWithItsNumberAndReport) {
   GTEST_SKIP() << "the sanitizer runtime takes these signals itself";
 #endif
   const TrapCase c = GetParam();
-#if defined(__aarch64__)
-  if (std::string(c.mode) == "division")
-    GTEST_SKIP() << "an integer division by zero does not trap on AArch64";
-#endif
   const ProgramRun run = runProgram(FAULT_PROGRAM, {c.mode});
   EXPECT_EQ(run.signal, 0);
   EXPECT_EQ(run.exitCode, c.number);

@@ -35,10 +35,6 @@ TEST_P(ReportChainTest, NamesEveryRoutineBackToTheStartUp) {
 #endif
   static const SymbolTable symbols = readSymbolTable(FAULT_PROGRAM);
   const ChainCase& c = GetParam();
-#if defined(__aarch64__)
-  if (std::string(c.mode) == "division")
-    GTEST_SKIP() << "an integer division by zero does not trap on AArch64";
-#endif
   const ProgramRun run = runProgram(FAULT_PROGRAM, {c.mode});
   EXPECT_EQ(run.exitCode, c.number);
   EXPECT_EQ(withRoutineNames(symbols, run.output), firstLine + namedReport(c.number, c.chain))

@@ -55,7 +55,11 @@ bool repeatsErrorLocation(const std::string& output) {
 
 std::string namedReport(int number, const std::vector<std::string>& chain) {
   std::string report = "Runtime error " + std::to_string(number) + " at <" + chain.at(0) + ">\r\n";
-  report += "  <" + chain.at(0) + ">\r\n";
-  for (std::size_t i = 1; i < chain.size(); ++i) report += "  <" + chain[i] + ">\r\n";
+  // The location line repeats the first routine, then the back-trace follows.
+  for (const std::string& routine : chain) report += "  <" + routine + ">\r\n";
   return report + "\r\n";
+}
+
+std::string usageLine(const std::string& program) {
+  return "S\x81ntaks on: " + program + " sisendfail v\x84ljundfail\r\n";
 }

@@ -18,3 +18,7 @@ bool repeatsErrorLocation(const std::string& output);
 // returns into chain[1], chain[2] and so on, with each address shown as the
 // name of its routine in angle brackets.
 std::string namedReport(int number, const std::vector<std::string>& chain);
+
+// The usage line for the program's own path: "Süntaks on: " and
+// " sisendfail väljundfail" in code page 850, CR LF.
+std::string usageLine(const std::string& program);

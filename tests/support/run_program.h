@@ -32,7 +32,7 @@ struct ProgramOptions {
 // A program is started as built, or, when CHECKERS_PROGRAM_DIR names another
 // build of this tree (for another platform), as the same program of that build
 // with CHECKERS_PROGRAM_SUFFIX appended. Either way through the launcher (an
-// emulator, say) when one is configured or CHECKERS_LAUNCHER names one.
+// emulator, say) that CHECKERS_LAUNCHER names, when it is set.
 std::string programUnderTest(const std::string& program);
 // True when the programs under test are those of another build (another platform).
 bool programsOfAnotherBuild();
