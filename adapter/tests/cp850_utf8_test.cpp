@@ -61,6 +61,32 @@ TEST(MessageText, CmsFormKeepsLettersAndReplacesWhatCmsRejects) {
   EXPECT_TRUE(cmsAcceptsLines(edges));
 }
 
+std::string utf8(char32_t c) {
+  if (c < 0x80) return std::string(1, static_cast<char>(c));
+  if (c < 0x800) {
+    return {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+  }
+  return {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+          static_cast<char>(0x80 | (c & 0x3F))};
+}
+
+// Each character up to U+02FF, and each of the code page, is kept when CMS
+// takes it and replaced when not, by the tests' own account of what it takes.
+TEST(MessageText, CmsFormReplacesExactlyWhatCmsRejects) {
+  for (char32_t c = 0; c < 0x300; ++c) {
+    const std::string text = utf8(c);
+    // The form is for one line: an LF in it is rejected too.
+    const bool accepted = c != U'\n' && cmsAcceptsLines(text);
+    EXPECT_EQ(adapter::cmsAcceptable(text), accepted ? text : "\uFFFD")
+        << "U+" << std::hex << static_cast<unsigned>(c);
+  }
+  for (int b = 0; b < 256; ++b) {
+    const std::string text = adapter::cp850ToUtf8(std::string(1, static_cast<char>(b)));
+    EXPECT_EQ(adapter::cmsAcceptable(text), cmsAcceptsLines(text) ? text : "\uFFFD")
+        << "byte " << b;
+  }
+}
+
 TEST(MessageText, PrintableUtf8ReplacesBrokenSequencesAndControls) {
   EXPECT_EQ(adapter::printableUtf8("a\xC3\xBC\n\xC3(\xE0\x80\x80\xFF"),
             "aü\u240A\uFFFD(\uFFFD\uFFFD\uFFFD\uFFFD");
