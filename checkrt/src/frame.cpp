@@ -28,18 +28,20 @@ ShortText programPath() {
 constexpr std::uint16_t errorNoMemory = 203;
 
 // Where the platform hands over one command-line text, the argument list is
-// split from it, in one block that lives as long as the process.
-void splitPlatformCommandLine(int& argc, char**& argv) {
+// split from it, in one block that lives as long as the process. The channels
+// are open by then, so a list that cannot be had is reported (203).
+void splitPlatformCommandLine() {
   const char* text = platform::commandLineText();
   if (text == nullptr) return;
   const CommandLineSize size = splitCommandLine(text, nullptr, nullptr);
   const std::size_t entryBytes = (size.count + 1) * sizeof(char*);
   void* block = std::malloc(entryBytes + size.bytes);
   if (block == nullptr) RunError(errorNoMemory);
-  argv = static_cast<char**>(block);
+  char** const argv = static_cast<char**>(block);
   splitCommandLine(text, argv, static_cast<char*>(block) + entryBytes);
   argv[size.count] = nullptr;
-  argc = static_cast<int>(size.count);
+  runState.argumentCount = static_cast<int>(size.count);
+  runState.arguments = argv;
 }
 
 void trapContinuation(platform::TrapKind kind, const void* location, void* const* frame,
@@ -57,7 +59,7 @@ void initialiseRunState(int argc, char** argv) {
   openChannel(runState.consoleReport, runState.standardHandles[1], ChannelMode::output);
   openChannel(runState.errorReport, runState.standardHandles[1], ChannelMode::output);
   openChannel(runState.standardError, runState.standardHandles[2], ChannelMode::output);
-  // The process's arguments arrive split; the list only points at them.
+  // Arguments that arrive split are the list; it only points at them.
   runState.argumentCount = argc;
   runState.arguments = argv;
   IoStatus = 0;
@@ -66,9 +68,9 @@ void initialiseRunState(int argc, char** argv) {
 void runProgram(MainRoutine mainRoutine, int argc, char** argv) {
   platform::installTrapHandler(trapContinuation);
   platform::resetFloatingPoint();
-  splitPlatformCommandLine(argc, argv);
-  initialiseRunState(argc, argv);
   runState.stackTop = __builtin_frame_address(0);
+  initialiseRunState(argc, argv);
+  splitPlatformCommandLine();
   platform::checkrtEnterWithEmptyFrameLink(mainRoutine);
   exitSequence();
 }
