@@ -76,6 +76,28 @@ chmod -x "$flat"/*
 (cd "$flat" && sh ./build) || fail "domjudge: build"
 judge_all "$flat/run" "$work/legacy/data/secret" "$work/legacy/data/secret" "/"
 
+# DOMjudge as its judge host does it: the flattened files written by one user
+# (0644, build and run 0755) and build run by the unprivileged run user, who
+# owns none of them.
+if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
+  owned=$work/domjudge-owned
+  mkdir -p "$owned"
+  cp "$v"/* "$owned/"
+  chmod 644 "$owned"/*
+  chmod 755 "$owned/build" "$owned/run" "$owned" "$work"
+  as_run_user() { setpriv --reuid=65534 --regid=65534 --clear-groups "$@"; }
+  (cd "$owned" && as_run_user sh ./build) || fail "domjudge: build as a user who owns nothing"
+  chmod 755 "$work/legacy" "$work/legacy/data" "$work/legacy/data/secret"
+  chmod 644 "$work/legacy/data/secret"/* "$work"/*.out
+  judged=$(mktemp -d)
+  chmod 777 "$judged"
+  expect_exit 42 "domjudge: the run user's check of an accepted answer" \
+    as_run_user "$owned/run" "$work/legacy/data/secret/1.in" "$work/legacy/data/secret/1.ans" \
+    "$judged/" <"$work/accepted.out" 2>/dev/null
+else
+  echo "skipped: the build as a user who owns nothing needs root and setpriv"
+fi
+
 # CMS: check/checker alone, called with the correct output in the middle.
 make_problem "$work/cms"
 "$bundle" cms tourcheck "$work/cms" >/dev/null
