@@ -1,32 +1,6 @@
-#include "checkrt/console_report.h"
-#include "checkrt/cp850.h"
 #include "checkrt/frame.h"
-#include "drill_task.h"
-#include "validate_answer.h"
-
-namespace {
-
-using checkrt::operator""_cp850;
-
-[[gnu::noinline]] void drillMain() {
-  if (checkrt::argCount() != 2) {
-    checkrt::writeText("Süntaks on: "_cp850);
-    checkrt::writeText(checkrt::argText(0).view());
-    checkrt::writeText(" sisendfail väljundfail"_cp850);
-    checkrt::endLine();
-    checkrt::ioCheck();
-    return;
-  }
-  // Lives for the whole run; the answer file is opened only once the task is
-  // read and its optimum known.
-  drillcheck::DrillTask task;
-  drillcheck::readTask(task, checkrt::argText(1));
-  drillcheck::computeOptimalTime(task);
-  drillcheck::validateAnswer(task, checkrt::argText(2));
-}
-
-}  // namespace
+#include "drill_main.h"
 
 int main(int argc, char** argv) {
-  checkrt::runProgram(drillMain, argc, argv);
+  checkrt::runProgram(drillcheck::drillMain, argc, argv);
 }

@@ -50,6 +50,22 @@ TEST(FileSizeLimitTest, AWriteBeyondTheLimitIsAFailedWrite) {
   }
 }
 
+// A mask survives exec: a trap whose signal the parent blocked must still be
+// the run-time error, not a death by that signal.
+TEST(BlockedSignalsTest, ATrapOfABlockedSignalIsStillARunTimeError) {
+  if (programsOfAnotherBuild()) GTEST_SKIP() << "a signal mask is Linux behaviour";
+  const TemporaryFolder folder;
+  writeFileBytes(folder.file("tour.in"), tourTask);
+  writeFileBytes(folder.file("tour.ans"), "1e5000\n1 2 3 1\n");
+  ProgramOptions options;
+  options.blockedSignals = {SIGFPE, SIGSEGV, SIGBUS, SIGILL, SIGTRAP};
+  const ProgramRun run =
+      runProgram(TOURCHECK_PATH, {folder.file("tour.in"), folder.file("tour.ans")}, options);
+  EXPECT_EQ(run.signal, 0);
+  EXPECT_EQ(run.exitCode, 205);
+  EXPECT_EQ(run.output.rfind("Runtime error 205 at 0x", 0), 0u) << run.output;
+}
+
 // True once the program sleeps in the open of a FIFO, waiting for a writer.
 bool waitsForWriter(pid_t pid) {
   for (int tries = 0; tries < 500; ++tries) {

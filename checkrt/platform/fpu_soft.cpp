@@ -21,4 +21,12 @@ std::uint16_t floatingPointControlWord() {
   return controlWord;
 }
 
+FloatingPointState saveFloatingPoint() {
+  return {controlWord};
+}
+
+void restoreFloatingPoint(FloatingPointState state) {
+  controlWord = state.controlWord;
+}
+
 }  // namespace checkrt::platform

@@ -17,4 +17,12 @@ std::uint16_t floatingPointControlWord() {
   return word;
 }
 
+FloatingPointState saveFloatingPoint() {
+  return {floatingPointControlWord()};
+}
+
+void restoreFloatingPoint(FloatingPointState state) {
+  asm volatile("fnclex\n\tfldcw %0" : : "m"(state.controlWord));
+}
+
 }  // namespace checkrt::platform

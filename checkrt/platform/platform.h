@@ -82,6 +82,14 @@ inline constexpr std::uint16_t startupControlWord = 0x1332;
 void resetFloatingPoint();
 std::uint16_t floatingPointControlWord();
 
+// The mode a host program had before a hosted run, given back after it with
+// no exception pending.
+struct FloatingPointState {
+  std::uint16_t controlWord;
+};
+FloatingPointState saveFloatingPoint();
+void restoreFloatingPoint(FloatingPointState state);
+
 // Calls routine with a zero saved-frame link, so a frame walk stops at it.
 extern "C" void checkrtEnterWithEmptyFrameLink(void (*routine)());
 

@@ -16,6 +16,8 @@ namespace {
 // kernel's record cannot be read (a sandbox without /proc). Read when asked
 // for, since only the usage line needs it.
 ShortText programPath() {
+  // A hosted run is named by its host, not by the host's executable.
+  if (runState.host != nullptr) return makeShortText(runState.arguments[0]);
   char bytes[shortTextCapacity + 1];
   const std::size_t length = platform::executablePath(bytes, sizeof bytes);
   if (length > 0) return makeShortText({bytes, length});
@@ -44,6 +46,8 @@ void splitPlatformCommandLine() {
   runState.arguments = argv;
 }
 
+}  // namespace
+
 void trapContinuation(platform::TrapKind kind, const void* location, void* const* frame,
                       const void* stackPointer) {
   const TrapEntry entry = trapEntry(kind);
@@ -51,10 +55,14 @@ void trapContinuation(platform::TrapKind kind, const void* location, void* const
   raiseRunError(entry.number, location, frame, stackPointer);
 }
 
-}  // namespace
-
 void initialiseRunState(int argc, char** argv) {
-  for (int i = 0; i < 3; ++i) runState.standardHandles[i] = platform::standardHandle(i);
+  const platform::Handle handles[3] = {platform::standardHandle(0), platform::standardHandle(1),
+                                       platform::standardHandle(2)};
+  initialiseRunStateOn(handles, argc, argv);
+}
+
+void initialiseRunStateOn(const platform::Handle (&handles)[3], int argc, char** argv) {
+  for (int i = 0; i < 3; ++i) runState.standardHandles[i] = handles[i];
   openChannel(runState.standardInput, runState.standardHandles[0], ChannelMode::input);
   openChannel(runState.consoleReport, runState.standardHandles[1], ChannelMode::output);
   openChannel(runState.errorReport, runState.standardHandles[1], ChannelMode::output);
@@ -117,6 +125,7 @@ void exitSequence() {
     if (runState.errorLocation != nullptr) writeErrorReport();
   }
   platform::removeTrapHandler();
+  if (runState.host != nullptr) returnToHost();
   platform::exitProcess(runState.exitCode);
 }
 

@@ -10,6 +10,12 @@
 
 namespace checkrt {
 
+struct HostedPlace;
+
+// The files readers opened and have not closed, so that a hosted run can
+// close what its ending left open; checkers hold one at a time.
+inline constexpr int openedHandleLimit = 8;
+
 struct RunState {
   std::uint16_t exitCode = 0;
   std::uint16_t errorNumber = 0;
@@ -32,6 +38,11 @@ struct RunState {
   Channel consoleReport;
   Channel errorReport;
   Channel standardError;
+  // Set while the run is hosted by another program: the endings return there.
+  HostedPlace* host = nullptr;
+  platform::Handle openedHandles[openedHandleLimit] = {
+      platform::noHandle, platform::noHandle, platform::noHandle, platform::noHandle,
+      platform::noHandle, platform::noHandle, platform::noHandle, platform::noHandle};
 };
 
 // The one instance. Code outside the run-time library reaches it only through
@@ -40,6 +51,15 @@ extern RunState runState;
 
 // Opens the four channels on the standard handles (start-up step 3).
 void initialiseRunState(int argc, char** argv);
+// The same on the given standard input, output and error handles.
+void initialiseRunStateOn(const platform::Handle (&handles)[3], int argc, char** argv);
+
+// Turns a trap into its run-time error; installed by the start-up.
+void trapContinuation(platform::TrapKind kind, const void* location, void* const* frame,
+                      const void* stackPointer);
+
+// The end of a hosted run's exit sequence: back to runHosted.
+[[noreturn]] void returnToHost();
 
 // The common end of RunError, ioCheck, held overflows and traps.
 [[noreturn]] void raiseRunError(std::uint16_t number, const void* location, void* const* frame,

@@ -31,9 +31,34 @@ bool isStandardHandle(platform::Handle handle) {
   return false;
 }
 
-// A reader opened again without close would otherwise keep its old handle forever.
+// Whether the run opened the handle, which it then forgets.
+bool forgetOpenedHandle(platform::Handle handle) {
+  for (platform::Handle& opened : runState.openedHandles) {
+    if (opened == handle) {
+      opened = platform::noHandle;
+      return true;
+    }
+  }
+  return false;
+}
+
+void rememberOpenedHandle(platform::Handle handle) {
+  for (platform::Handle& opened : runState.openedHandles) {
+    if (opened == platform::noHandle) {
+      opened = handle;
+      return;
+    }
+  }
+}
+
+// A reader opened again without close would otherwise keep its old handle
+// forever. A hosted run closes only what it opened itself: a reader that an
+// earlier run left open holds a handle that is no longer its own.
 void release(TextReader& reader) {
-  if (reader.isOpen && !isStandardHandle(reader.handle)) platform::closeHandle(reader.handle);
+  if (reader.isOpen && !isStandardHandle(reader.handle) &&
+      (forgetOpenedHandle(reader.handle) || runState.host == nullptr)) {
+    platform::closeHandle(reader.handle);
+  }
   markClosed(reader);
 }
 
@@ -61,6 +86,7 @@ void open(TextReader& reader, const ShortText& path) {
     IoStatus = result.status;
     return;
   }
+  rememberOpenedHandle(result.handle);
   attach(reader, result.handle, result.characterDevice);
 }
 

@@ -1,6 +1,7 @@
 #include "run_program.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -56,7 +57,7 @@ void addStandardFiles(posix_spawn_file_actions_t& actions, const ProgramOptions&
 
 // The child inherits the limit; the test process keeps its own.
 pid_t spawnWithLimit(const std::vector<char*>& argv, const posix_spawn_file_actions_t& actions,
-                     long long fileSizeLimit) {
+                     long long fileSizeLimit, const std::vector<int>& blockedSignals) {
   rlimit saved{};
   getrlimit(RLIMIT_FSIZE, &saved);
   if (fileSizeLimit >= 0) {
@@ -65,7 +66,15 @@ pid_t spawnWithLimit(const std::vector<char*>& argv, const posix_spawn_file_acti
     setrlimit(RLIMIT_FSIZE, &limited);
   }
   pid_t child = -1;
-  const int failed = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t mask;
+  sigemptyset(&mask);
+  for (const int signal : blockedSignals) sigaddset(&mask, signal);
+  posix_spawnattr_setsigmask(&attributes, &mask);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+  const int failed = posix_spawnp(&child, argv[0], &actions, &attributes, argv.data(), environ);
+  posix_spawnattr_destroy(&attributes);
   if (fileSizeLimit >= 0) setrlimit(RLIMIT_FSIZE, &saved);
   if (failed != 0) throw std::runtime_error(std::string("cannot start ") + argv[0]);
   return child;
@@ -117,7 +126,7 @@ StartedProgram startProgram(const std::string& typedProgram,
   posix_spawn_file_actions_init(&actions);
   addStandardFiles(actions, options, pipeEnds);
   StartedProgram started;
-  started.pid = spawnWithLimit(argv, actions, options.fileSizeLimit);
+  started.pid = spawnWithLimit(argv, actions, options.fileSizeLimit, options.blockedSignals);
   posix_spawn_file_actions_destroy(&actions);
   if (usePipe) close(pipeEnds[1]);
   started.outputPipe = pipeEnds[0];

@@ -27,6 +27,8 @@ struct ProgramOptions {
   bool brokenPipe = false;
   // The file-size limit (ulimit -f) the program runs under, in bytes; -1: none set.
   long long fileSizeLimit = -1;
+  // Signals blocked when the program starts, as a parent's mask is inherited.
+  std::vector<int> blockedSignals;
 };
 
 // A program is started as built, or, when CHECKERS_PROGRAM_DIR names another

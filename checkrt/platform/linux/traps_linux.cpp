@@ -100,6 +100,12 @@ void installTrapHandler(TrapContinuation onError) {
   action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_NODEFER;
   sigemptyset(&action.sa_mask);
   for (const int signal : trappedSignals) sigaction(signal, &action, nullptr);
+  // A mask survives exec: a trap of a signal the parent blocked would end the
+  // process by that signal, with no report.
+  sigset_t trapped;
+  sigemptyset(&trapped);
+  for (const int signal : trappedSignals) sigaddset(&trapped, signal);
+  sigprocmask(SIG_UNBLOCK, &trapped, nullptr);
 
   // A closed pipe on standard output, or a write beyond the file-size limit,
   // must show as a failed write (101), not end the process.

@@ -1,0 +1,40 @@
+#include "tour_main.h"
+
+#include "answer_file.h"
+#include "checkrt/cp850.h"
+#include "checkrt/frame.h"
+#include "length_verdict.h"
+#include "report_lines.h"
+#include "route_checks.h"
+#include "task_input.h"
+
+namespace tourcheck {
+namespace {
+
+using checkrt::operator""_cp850;
+
+[[gnu::always_inline]] inline void checkArguments() {
+  if (checkrt::argCount() == 2) return;
+  checkrt::writeText("Süntaks on: "_cp850);
+  checkrt::writeText(checkrt::argText(0).view());
+  checkrt::writeText(" sisendfail väljundfail"_cp850);
+  checkrt::endLine();
+  checkrt::ioCheck();
+  checkrt::halt(1);
+}
+
+}  // namespace
+
+// The phases are inlined here: a run-time error report then shows this routine
+// (and legLength) as its frames, whichever phase failed. Each file is read
+// whole and closed before the next phase starts, so the warnings always
+// precede the verdict.
+void tourMain() {
+  checkArguments();
+  readTaskInput(checkrt::argText(1));
+  readAnswer(checkrt::argText(2));
+  checkRoute();
+  judgeLength();
+}
+
+}  // namespace tourcheck
