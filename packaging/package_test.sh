@@ -45,9 +45,6 @@ for root in "$work/installed" "$work/root/usr"; do
 done
 
 bin=$work/root/usr/bin
-# The adapters run the checker exactly as installed.
-cmp -s "$bin/tourcheck" "$build/adapter/images/tourcheck" || fail "tourcheck differs from the image"
-cmp -s "$bin/drillcheck" "$build/adapter/images/drillcheck" || fail "drillcheck differs from the image"
 
 printf '3\n0 0\n3 0\n3 4\n' >"$work/tour.in"
 printf '12\n1 2 3 1\n' >"$work/tour.ans"

@@ -1,11 +1,6 @@
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <filesystem>
 
-#include <cerrno>
-#include <cstring>
-
+#include "checkrt/text_reader.h"
 #include "judge_common.h"
 #include "message_text.h"
 #include "protocols.h"
@@ -14,65 +9,75 @@ namespace adapter {
 
 namespace {
 
-// The answer's first bytes, read again from its start; none for a pipe.
-std::optional<AnswerStart> readAnswerStart(int fd) {
-  AnswerStart start;
-  start.bytes.resize(answerStartLimit);
-  std::size_t done = 0;
-  for (;;) {
-    const ssize_t n =
-        ::pread(fd, start.bytes.data() + done, answerStartLimit - done, static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return std::nullopt;
-    done += static_cast<std::size_t>(n);
-    if (n == 0 || done == answerStartLimit) break;
+std::int32_t taskCityCount = 0;
+
+// N as the tour checker reads it: the task file's first number.
+void readCityCount() {
+  checkrt::TextReader reader;
+  checkrt::open(reader, checkrt::argText(1));
+  taskCityCount = checkrt::readInteger(reader);
+}
+
+std::string taskOnlyAnswer(const std::string& taskPath) {
+  taskCityCount = 0;
+  runChecker({"tourcheck", readCityCount}, taskPath, AnswerSource{});
+  std::string answer = "0\n1";
+  for (std::int32_t city = 2; city <= taskCityCount; ++city) {
+    answer += ' ';
+    answer += std::to_string(city);
   }
-  start.whole = done < answerStartLimit;
-  start.bytes.resize(done);
-  return start;
+  answer += " 1\n";
+  return answer;
+}
+
+Judgement answerUnreadable(const AnswerSource& answer, const CheckerRun& run) {
+  return judgeError(printableUtf8("the answer file " + answer.path + " cannot be read: " +
+                                  std::string(runErrorMeaning(run.answerStatus))),
+                    {});
+}
+
+Judgement judgeTourAnswer(const Adapter& adapter, const std::string& taskPath,
+                          const AnswerSource& answer) {
+  AnswerCopy copy;
+  const CheckerRun run = runChecker(adapter.checker, taskPath, answer, &copy);
+  const TourReruns reruns{[&](const std::string& bytes) {
+                            return runCheckerOnAnswer(adapter.checker, taskPath, bytes);
+                          },
+                          [&]() -> std::optional<AnswerStart> {
+                            if (copy.cut) return std::nullopt;
+                            return AnswerStart{copy.bytes, copy.ended};
+                          },
+                          [&] { return taskOnlyAnswer(taskPath); }};
+  if (run.answerStatus != 0) return answerUnreadable(answer, run);
+  return judgeTourRun(run, &reruns);
 }
 
 }  // namespace
 
-void prepareProcess() {
-  for (int fd = 0; fd <= 2; ++fd) {
-    if (::fcntl(fd, F_GETFD) < 0) ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+Judgement judgeAnswer(const Adapter& adapter, const std::string& taskPath,
+                      const AnswerSource& answer) {
+  if (!adapter.hostFaults.limits.empty()) return judgeError(adapter.hostFaults.limits, {});
+  if (answer.path.empty() && !adapter.hostFaults.standardInput.empty()) {
+    return judgeError("no team output: " + adapter.hostFaults.standardInput, {});
   }
-  ::signal(SIGPIPE, SIG_IGN);
-}
-
-Judgement judgeAnswer(const Adapter& adapter, const std::string& taskPath, int answerFd) {
   // An empty path would make the checker read the task from standard input.
   if (taskPath.empty()) return judgeError("the task input file's path is empty", {});
-  const CheckerRun run = runChecker(adapter.checker, taskPath, answerFd);
-  if (adapter.kind == CheckerKind::drill) return judgeDrillRun(run);
-  const TourReruns reruns{[&](const std::string& answer) {
-                            return runCheckerOnAnswer(adapter.checker, taskPath, answer);
-                          },
-                          [&] { return readAnswerStart(answerFd); }};
-  return judgeTourRun(run, &reruns);
+  if (adapter.kind == CheckerKind::drill) {
+    const CheckerRun run = runChecker(adapter.checker, taskPath, answer);
+    if (run.answerStatus != 0) return answerUnreadable(answer, run);
+    return judgeDrillRun(run);
+  }
+  return judgeTourAnswer(adapter, taskPath, answer);
 }
 
 Judgement judgeAnswerFile(const Adapter& adapter, const std::string& taskPath,
                           const std::string& answerPath) {
-  const int fd = ::open(answerPath.c_str(), O_RDONLY | O_CLOEXEC);
-  struct stat status {};
-  if (fd < 0 || ::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
-    const std::string reason = fd < 0 ? std::strerror(errno) : "it is a folder";
-    if (fd >= 0) ::close(fd);
-    return judgeError(printableUtf8("the answer file " + answerPath + " cannot be read: " + reason),
-                      {});
+  std::error_code error;
+  if (std::filesystem::is_directory(answerPath, error)) {
+    return judgeError(
+        printableUtf8("the answer file " + answerPath + " cannot be read: it is a folder"), {});
   }
-  Judgement j = judgeAnswer(adapter, taskPath, fd);
-  ::close(fd);
-  return j;
-}
-
-bool writeWholeFile(const std::string& path, const std::string& bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  const bool written = writeAll(fd, bytes);
-  return ::close(fd) == 0 && written;
+  return judgeAnswer(adapter, taskPath, AnswerSource{answerPath});
 }
 
 std::string joinLines(const std::vector<std::string>& lines) {

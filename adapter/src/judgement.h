@@ -29,9 +29,12 @@ enum class CheckerKind { tour, drill };
 // answer can cause: the checker on the same task with another answer.
 struct TourReruns {
   std::function<CheckerRun(const std::string& answer)> runOn;
-  // The first bytes of the contestant's answer, read again; none when the
-  // answer cannot be read twice (a pipe).
+  // The bytes of the contestant's answer that the first run read, in order;
+  // none when they were not kept.
   std::function<std::optional<AnswerStart>()> answerStart;
+  // An answer that tests the task alone: the route 1, 2, ..., N, 1 of the
+  // task's N with the length 0.
+  std::function<std::string()> taskOnlyAnswer;
 };
 
 // null: no second run (the second run itself is judged this way).

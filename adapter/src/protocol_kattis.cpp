@@ -29,18 +29,21 @@ int runKattis(const Adapter& adapter, int argc, char** argv) {
   }
   // The judge's answer and the flags do not concern the checkers, which
   // compute what they need from the task input.
-  const Judgement j = judgeAnswer(adapter, argv[1], 0);
+  const Judgement j = judgeAnswer(adapter, argv[1], AnswerSource{});
   const std::string feedback = argv[3];
-  bool written = writeWholeFile(inFolder(feedback, "judgemessage.txt"), joinLines(j.juryLines));
-  if (j.verdict == Verdict::judgeError) {
-    written = writeWholeFile(inFolder(feedback, "judgeerror.txt"), j.summary + '\n') && written;
-  } else {
-    written = writeWholeFile(inFolder(feedback, "teammessage.txt"), j.summary + '\n') && written;
-  }
+  std::string failure;
+  const auto write = [&](const char* name, const std::string& bytes) {
+    if (!writeWholeFile(inFolder(feedback, name), bytes) && failure.empty()) {
+      failure = writeFailureReason();
+    }
+  };
+  write("judgemessage.txt", joinLines(j.juryLines));
+  write(j.verdict == Verdict::judgeError ? "judgeerror.txt" : "teammessage.txt", j.summary + '\n');
   writeAll(2, j.summary + '\n');
-  if (!written) {
-    writeAll(
-        2, printableUtf8("judge error: cannot write into the feedback folder " + feedback) + '\n');
+  if (!failure.empty()) {
+    writeAll(2, printableUtf8("judge error: cannot write into the feedback folder " + feedback +
+                              ": " + failure) +
+                    '\n');
     return judgeErrorCode;
   }
   switch (j.verdict) {

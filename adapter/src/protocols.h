@@ -6,6 +6,7 @@
 #include <string>
 
 #include "checker_run.h"
+#include "host_process.h"
 #include "judgement.h"
 #include "write_all.h"
 
@@ -13,15 +14,15 @@ namespace adapter {
 
 struct Adapter {
   CheckerKind kind;
-  const EmbeddedChecker& checker;
+  HostedChecker checker;
+  // What the host handed over that no answer can be judged with (a closed
+  // standard input, too small a limit); empty when nothing.
+  HostFaults hostFaults;
 };
 
-// Standard descriptors that are closed are opened on /dev/null, so that no
-// file the adapter opens takes their place; a closed pipe is no signal.
-void prepareProcess();
-
-// Judges the answer read from answerFd against the task input file.
-Judgement judgeAnswer(const Adapter& adapter, const std::string& taskPath, int answerFd);
+// Judges the answer against the task input file.
+Judgement judgeAnswer(const Adapter& adapter, const std::string& taskPath,
+                      const AnswerSource& answer);
 
 // Judges the answer in the named file; a file that cannot be read is a judge
 // error (the system gave a wrong path), never a verdict.
@@ -34,7 +35,6 @@ int runTestlib(const Adapter& adapter, int argc, char** argv);
 int runEjudge(const Adapter& adapter, int argc, char** argv);
 
 // Shared by the protocols.
-bool writeWholeFile(const std::string& path, const std::string& bytes);
 std::string joinLines(const std::vector<std::string>& lines);  // each line ends with LF
 
 }  // namespace adapter

@@ -1,11 +1,15 @@
 #pragma once
-// Writes bytes to a descriptor whole: a short or an interrupted write goes on.
+// Writes bytes whole to the adapter's standard output or error, or to a file.
 
+#include <string>
 #include <string_view>
 
 namespace adapter {
 
-// False when a write fails, or writes nothing, before every byte is out.
+// fd 1 is standard output, any other standard error. False when a write fails.
 bool writeAll(int fd, std::string_view bytes);
+
+// Creates or replaces the file with the bytes; false (errno set) on failure.
+bool writeWholeFile(const std::string& path, std::string_view bytes);
 
 }  // namespace adapter

@@ -15,11 +15,12 @@ struct Ending {
 };
 
 const Ending endings[] = {
-    {"killed by a signal", "signal 9\nKorras:  1.200000000000000E+001\r\n", "signal 9 (SIGKILL)"},
-    {"segmentation fault", "signal 11\n", "signal 11 (SIGSEGV)"},
+    {"a fault after a verdict", "fault\nKorras:  1.200000000000000E+001\r\n", "not one of"},
+    {"an invalid memory access", "fault\n", "run-time error 216"},
+    {"a run-time error no answer causes", "error 3\n", "run-time error 3"},
     {"unknown line", "exit 0\nKorras, aga mitte päris\r\n", "not one of its reports"},
     {"no output", "exit 0\n", "not one of its reports"},
-    {"bytes after the last line", "exit 1\nKorduv linn 2\r\nx", "CR LF"},
+    {"bytes after the last line", "exit 1\nKorduv linn 2\r\n" + std::string(300, 'x'), "CR LF"},
     {"a line of 3000 bytes", "exit 0\n" + std::string(3000, 'x') + "\r\n", "not one of"},
     {"more than a megabyte", "exit 0\n" + std::string(3 << 19, 'x'), "more than 1048576 bytes"},
 };

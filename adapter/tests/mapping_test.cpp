@@ -57,7 +57,8 @@ TEST_P(TourMapping, VerdictAndSummary) {
                                      ++reruns;
                                      return exited(1, line("Enneaegne rea lõpp"_cp850));
                                    },
-                                   [] { return std::optional<adapter::AnswerStart>(); }};
+                                   [] { return std::optional<adapter::AnswerStart>(); },
+                                   [] { return std::string("0\n1 2 3 1\n"); }};
   const auto j = adapter::judgeTourRun(c.run, &second);
   EXPECT_EQ(j.verdict, c.verdict);
   EXPECT_NE(j.summary.find(c.summary), std::string::npos) << j.summary;
@@ -161,7 +162,8 @@ TEST(TourMapping, AnswerFaultAgainstTaskFault) {
                                        ++reruns;
                                        return c.second;
                                      },
-                                     [] { return std::optional<adapter::AnswerStart>(); }};
+                                     [] { return std::optional<adapter::AnswerStart>(); },
+                                     [] { return std::string("0\n1 2 3 1\n"); }};
     const auto j = adapter::judgeTourRun(exited(c.firstCode, c.first), &second);
     EXPECT_EQ(reruns, 1);
     EXPECT_EQ(j.verdict, c.verdict) << c.first << " then " << c.second.output;

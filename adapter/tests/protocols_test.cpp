@@ -240,12 +240,12 @@ TEST(Kattis, TaskPathLongerThanTheCheckerTakes) {
   const AdapterRun run = runAdapter(adapterPath("tourcheck", "kattis"),
                                     {deep + "/testdata.in", "/nonexistent", w.folder}, w.answer);
   EXPECT_EQ(run.exitCode, 42) << run.err;
-  // The checker cannot even be started in a folder that is not there.
+  // The checker cannot even be run from a folder that is not there.
   const AdapterRun missing =
       runAdapter(adapterPath("tourcheck", "kattis"),
                  {deep + "/none/testdata.in", "/nonexistent", w.folder}, w.answer);
   EXPECT_EQ(missing.exitCode, 1);
-  EXPECT_NE(readFileBytes(w.folder + "/judgemessage.txt").find("cannot start the checker"),
+  EXPECT_NE(readFileBytes(w.folder + "/judgemessage.txt").find("cannot enter the task's folder"),
             std::string::npos);
 }
 

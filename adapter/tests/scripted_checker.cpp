@@ -1,27 +1,51 @@
-// A stand-in checker for the fail-closed paths: its task input file says how
-// it ends ("exit N" or "signal N" on the first line) and holds, after that
-// line, the exact bytes it writes to standard output.
+// A stand-in checker for the fail-closed paths: the first line of its task
+// input file says how it ends ("exit N", "error N" or "fault"), and the
+// bytes after that line are what it writes, through the report as a checker
+// writes: a last line without CR LF is lost but for its full 256-byte pieces.
 
-#include <signal.h>
-#include <unistd.h>
+#include "scripted_checker.h"
 
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 
-int main(int argc, char** argv) {
-  if (argc < 2) return 2;
-  std::ifstream in(argv[1], std::ios::binary);
+#include "checkrt/console_report.h"
+#include "checkrt/frame.h"
+
+namespace scripted {
+
+namespace {
+
+void writeAll(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const std::size_t piece = bytes.size() < 255 ? bytes.size() : 255;
+    checkrt::writeText(bytes.substr(0, piece));
+    bytes.remove_prefix(piece);
+  }
+}
+
+// Read each time: nothing may survive from one run to the next.
+volatile int* faultAddress = nullptr;
+
+}  // namespace
+
+void scriptedMain() {
+  std::ifstream in(std::string(checkrt::argText(1).view()), std::ios::binary);
   std::string how;
   int number = 0;
   in >> how >> number;
   in.get();
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (::write(1, bytes.data(), bytes.size()) < 0) return 2;
-  if (how == "signal") {
-    // The default action, even where a sanitizer runtime handles the signal.
-    ::signal(number, SIG_DFL);
-    ::kill(::getpid(), number);
+  if (bytes.ends_with("\r\n")) {
+    writeAll(std::string_view(bytes).substr(0, bytes.size() - 2));
+    checkrt::endLine();
+  } else {
+    writeAll(bytes);
   }
-  return number;
+  if (how == "fault") *faultAddress = 1;
+  if (how == "error") checkrt::RunError(static_cast<std::uint16_t>(number));
+  if (number != 0) checkrt::halt(static_cast<std::uint8_t>(number));
 }
+
+}  // namespace scripted

@@ -53,7 +53,7 @@ platform::TransferResult hostedRead(platform::Handle handle, char* bytes, std::s
                                               ? readMemory(bytes, size)
                                               : streams.platformCalls.readSome(handle, bytes, size);
   const HostedInput& input = *streams.input;
-  if (handle == streams.inputHandle && result.count > 0 && input.onRead != nullptr) {
+  if (handle == streams.inputHandle && result.status == 0 && input.onRead != nullptr) {
     input.onRead(input.context, bytes, result.count);
   }
   return result;

@@ -17,7 +17,8 @@ struct HostedInput {
   const char* path = nullptr;   // a file, opened as the reader opens files
   const char* bytes = nullptr;  // without a path: these bytes; neither: the process's input
   std::size_t size = 0;
-  // Given every piece the run reads from it, in order.
+  // Given every piece the run reads from it, in order, and a piece of size 0
+  // each time a read finds the end of the data.
   void (*onRead)(void* context, const char* bytes, std::size_t size) = nullptr;
   void* context = nullptr;
 };

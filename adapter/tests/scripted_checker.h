@@ -1,0 +1,7 @@
+#pragma once
+
+namespace scripted {
+
+[[gnu::noinline]] void scriptedMain();
+
+}  // namespace scripted
