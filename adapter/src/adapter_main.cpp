@@ -2,7 +2,10 @@
 // main routine CHECKER_MAIN is declared in CHECKER_HEADER) called through one
 // protocol (ADAPTER_PROTOCOL).
 
+// The one-file form has the main routine's declaration already.
+#ifdef CHECKER_HEADER
 #include CHECKER_HEADER
+#endif
 #include "protocols.h"
 
 int main(int argc, char** argv) {

@@ -6,7 +6,7 @@ namespace checkrt {
 
 namespace {
 
-bool isDigit(char c) {
+bool isDecimalDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
@@ -20,7 +20,7 @@ bool takeSign(std::string_view token, std::size_t& at) {
 // would link the language's exception support into the programs.
 std::string_view takeDigits(std::string_view token, std::size_t& at) {
   const std::size_t start = at;
-  while (at < token.size() && isDigit(token[at])) ++at;
+  while (at < token.size() && isDecimalDigit(token[at])) ++at;
   return {token.data() + start, at - start};
 }
 
