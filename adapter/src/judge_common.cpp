@@ -41,7 +41,11 @@ Judgement judgeError(const std::string& reason, std::vector<std::string> evidenc
 
 std::string endingText(const CheckerRun& run) {
   if (!run.signalled) return "exit code " + std::to_string(run.code);
+#if defined(__GLIBC__)
   const char* name = ::sigabbrev_np(run.code);
+#else
+  const char* name = nullptr;
+#endif
   return "signal " + std::to_string(run.code) + (name ? std::string(" (SIG") + name + ")" : "");
 }
 

@@ -111,6 +111,15 @@ void ioCheck() {
 
 void raiseRunError(std::uint16_t number, const void* location, void* const* frame,
                    const void* stackFloor) {
+  // A fault while the report is written: the first error's number stands, and
+  // so does the part of its report that was not yet written out.
+  if (runState.exiting) {
+    if (!runState.faultedWhileExiting && runState.errorReport.pending > 0) {
+      runState.faultedWhileExiting = true;  // the write-out may be what faulted
+      runState.errorReport.writeOut(runState.errorReport);
+    }
+    exitSequence();
+  }
   runState.errorNumber = number;
   runState.exitCode = number;
   runState.errorLocation = location;

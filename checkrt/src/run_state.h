@@ -30,6 +30,7 @@ struct RunState {
   // Set once the exit sequence has begun: a fault while the report is written
   // must not start a second one.
   bool exiting = false;
+  bool faultedWhileExiting = false;
   // A value too large for a double was stored; the next real step raises it.
   bool realOverflowHeld = false;
   platform::Handle standardHandles[3] = {platform::noHandle, platform::noHandle,

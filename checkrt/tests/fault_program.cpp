@@ -4,6 +4,7 @@
 #include "checkrt/console_report.h"
 #include "checkrt/extended.h"
 #include "checkrt/frame.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -60,6 +61,16 @@ int* volatile nowhere = nullptr;
 #endif
 }
 
+// The report's first write-out faults; the writes after it go through.
+checkrt::platform::TransferResult (*platformWrite)(checkrt::platform::Handle, const char*,
+                                                   std::size_t) = nullptr;
+checkrt::platform::TransferResult faultOnce(checkrt::platform::Handle handle, const char* bytes,
+                                            std::size_t size) {
+  checkrt::platform::systemCalls.writeSome = platformWrite;
+  *nowhere = 1;
+  return platformWrite(handle, bytes, size);
+}
+
 [[gnu::noinline]] int recurse(int depth) {
   if (nowhere != nullptr) return 0;
   volatile char block[512];
@@ -79,6 +90,11 @@ int* volatile nowhere = nullptr;
   if (mode.view() == "illegal") illegalInstruction();
   if (mode.view() == "stack") recurse(0);
   if (mode.view() == "runerror") checkrt::RunError(201);
+  if (mode.view() == "nested") {
+    platformWrite = checkrt::platform::systemCalls.writeSome;
+    checkrt::platform::systemCalls.writeSome = faultOnce;
+    checkrt::RunError(201);
+  }
   if (mode.view() == "halt") {
     checkrt::writeText("second line");
     checkrt::endLine();

@@ -105,6 +105,16 @@ TEST(EndingTest, RunErrorInTheMainRoutineGivesTheFourLineReport) {
       << run.output;
 }
 
+// A fault while the report is written keeps the first error's number and the
+// part of its report that was pending.
+TEST(EndingTest, AFaultInTheReportKeepsTheFirstError) {
+  const ProgramRun run = runProgram(FAULT_PROGRAM, {"nested"});
+  EXPECT_EQ(run.exitCode, 201);
+  const std::string head = firstLine + "Runtime error 201 at 0x";
+  EXPECT_EQ(run.output.substr(0, head.size()), head) << run.output;
+  EXPECT_EQ(run.output.size(), head.size() + 8 + 2) << run.output;
+}
+
 TEST(EndingTest, HaltKeepsTheLinesBeforeIt) {
   const ProgramRun run = runProgram(FAULT_PROGRAM, {"halt"});
   EXPECT_EQ(run.output, firstLine + "second line\r\n");

@@ -33,7 +33,9 @@ constexpr ExceptionKind exceptionKinds[] = {
 };
 
 // The run-time library's trap table gives the number and the reset flag of
-// the kind; the continuation resets the unit on the faulting thread.
+// the kind; the continuation resets the unit on the faulting thread. One
+// record: it is taken as soon as the continuation starts, and a fault while
+// it is still held is left to the platform.
 struct TrapRecord {
   const void* location;
   void* const* frame;
@@ -41,9 +43,8 @@ struct TrapRecord {
   TrapKind kind;
 };
 
-constexpr int pendingLimit = 16;
-TrapRecord pending[pendingLimit];
-volatile LONG pendingCount = 0;
+TrapRecord pending;
+volatile LONG recordHeld = 0;
 
 TrapContinuation continuation = nullptr;
 
@@ -59,10 +60,48 @@ const ExceptionKind* kindOf(DWORD code) {
 
 // Entered in place of the faulting instruction, on the continuation stack.
 [[noreturn]] void resumeAfterTrap() {
-  const TrapRecord record = pending[InterlockedDecrement(&pendingCount)];
+  const TrapRecord record = pending;
+  InterlockedExchange(&recordHeld, 0);
   continuation(record.kind, record.location, record.frame, record.stackPointer);
   exitProcess(errorOtherTrap);  // not reached: the continuation ends the process
 }
+
+// The faulting thread's frame, stack and instruction registers, 32- or 64-bit.
+#if defined(_WIN64)
+using Register = DWORD64;
+Register& framePointer(CONTEXT& context) {
+  return context.Rbp;
+}
+Register& stackPointer(CONTEXT& context) {
+  return context.Rsp;
+}
+Register& instructionPointer(CONTEXT& context) {
+  return context.Rip;
+}
+WORD& x87StatusWord(CONTEXT& context) {
+  return context.FltSave.StatusWord;
+}
+// A zero return address, then the caller's 32 bytes of home space, with the
+// stack aligned as a call leaves it.
+constexpr std::size_t continuationSlots = 8;
+constexpr std::size_t returnSlot = continuationSlots - 1;
+#else
+using Register = DWORD;
+Register& framePointer(CONTEXT& context) {
+  return context.Ebp;
+}
+Register& stackPointer(CONTEXT& context) {
+  return context.Esp;
+}
+Register& instructionPointer(CONTEXT& context) {
+  return context.Eip;
+}
+DWORD& x87StatusWord(CONTEXT& context) {
+  return context.FloatSave.StatusWord;
+}
+constexpr std::size_t continuationSlots = 4;
+constexpr std::size_t returnSlot = 0;
+#endif
 
 // The x87 exception flags and their summary bits: a context resumed with
 // them set would trap again at its first waiting x87 instruction.
@@ -75,21 +114,21 @@ bool isFloatingPointException(DWORD code) {
 LONG WINAPI onException(EXCEPTION_POINTERS* pointers) {
   const DWORD code = pointers->ExceptionRecord->ExceptionCode;
   const ExceptionKind* kind = kindOf(code);
-  if (kind == nullptr || continuation == nullptr || pendingCount == pendingLimit) {
+  if (kind == nullptr || continuation == nullptr || InterlockedExchange(&recordHeld, 1) != 0) {
     return EXCEPTION_CONTINUE_SEARCH;
   }
   CONTEXT& context = *pointers->ContextRecord;
-  pending[pendingCount] = {pointers->ExceptionRecord->ExceptionAddress,
-                           reinterpret_cast<void* const*>(context.Ebp),
-                           reinterpret_cast<const void*>(context.Esp), kind->kind};
-  InterlockedIncrement(&pendingCount);
-  if (isFloatingPointException(code)) context.FloatSave.StatusWord &= ~pendingFloatingPointFlags;
+  pending = {pointers->ExceptionRecord->ExceptionAddress,
+             reinterpret_cast<void* const*>(framePointer(context)),
+             reinterpret_cast<const void*>(stackPointer(context)), kind->kind};
+  if (isFloatingPointException(code)) x87StatusWord(context) &= ~pendingFloatingPointFlags;
   // A zero return address and frame link: nothing walks past the continuation.
-  auto* top = reinterpret_cast<DWORD*>(continuationStack + sizeof continuationStack) - 4;
-  top[0] = 0;
-  context.Esp = reinterpret_cast<DWORD>(top);
-  context.Ebp = 0;
-  context.Eip = reinterpret_cast<DWORD>(&resumeAfterTrap);
+  auto* top =
+      reinterpret_cast<Register*>(continuationStack + sizeof continuationStack) - continuationSlots;
+  top[returnSlot] = 0;
+  stackPointer(context) = reinterpret_cast<Register>(top + returnSlot);
+  framePointer(context) = 0;
+  instructionPointer(context) = reinterpret_cast<Register>(&resumeAfterTrap);
   return EXCEPTION_CONTINUE_EXECUTION;
 }
 
