@@ -4,11 +4,7 @@
 
 #include <bit>
 
-#include "checkrt/extended.h"
-#include "checkrt/frame.h"
-#include "extended_store.h"
-#include "platform/platform.h"
-#include "run_state.h"
+#include "checkrt_impl.h"
 #include "soft_extended.h"
 #include "soft_extended_common.h"
 

@@ -2,8 +2,8 @@
 
 #include "checkrt/integer_text.h"
 #include "checkrt/real_reading.h"
+#include "checkrt_impl.h"
 #include "real_reading_lexer.h"
-#include "text_reader_bytes.h"
 
 namespace checkrt {
 

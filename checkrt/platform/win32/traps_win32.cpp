@@ -2,7 +2,6 @@
 // the faulting thread on to a continuation that raises the run-time error, so
 // the report is written by the program itself, outside the filter.
 
-#include "checkrt/frame.h"
 #include "win32_platform.h"
 
 namespace checkrt::platform {
@@ -47,6 +46,9 @@ volatile LONG pendingCount = 0;
 
 TrapContinuation continuation = nullptr;
 
+// The run-time error of a trap of no other kind, should the continuation return.
+constexpr std::uint16_t otherTrapExitCode = 217;
+
 // After a stack overflow the faulting stack has no room for the report.
 alignas(16) char continuationStack[64 * 1024];
 
@@ -61,7 +63,7 @@ const ExceptionKind* kindOf(DWORD code) {
 [[noreturn]] void resumeAfterTrap() {
   const TrapRecord record = pending[InterlockedDecrement(&pendingCount)];
   continuation(record.kind, record.location, record.frame, record.stackPointer);
-  exitProcess(errorOtherTrap);  // not reached: the continuation ends the process
+  exitProcess(otherTrapExitCode);  // not reached: the continuation ends the process
 }
 
 // The x87 exception flags and their summary bits: a context resumed with
