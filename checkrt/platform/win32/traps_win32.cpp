@@ -46,7 +46,7 @@ volatile LONG pendingCount = 0;
 
 TrapContinuation continuation = nullptr;
 
-// The run-time error of a trap of no other kind, should the continuation return.
+// The exit code of a trap of no other kind (the trap table's 217).
 constexpr std::uint16_t otherTrapExitCode = 217;
 
 // After a stack overflow the faulting stack has no room for the report.
