@@ -6,10 +6,6 @@ namespace checkrt {
 
 namespace {
 
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 // Consumes an optional + or -; true when it was -.
 bool takeSign(std::string_view token, std::size_t& at) {
   if (at < token.size() && (token[at] == '+' || token[at] == '-')) return token[at++] == '-';

@@ -16,14 +16,11 @@ constexpr int mantissaDigits = 16;
 // rounding, plus one spare.
 constexpr int integerListCapacity = 18;
 
-constexpr std::uint16_t exponentMask = 0x7FFF;
-constexpr int exponentBias = 0x3FFF;
-
 // trunc and frac are exact: they clear or keep significand bits.
 Extended truncate(Extended v) {
   const std::uint16_t signExponent = signExponentBits(v);
-  const int exponent = (signExponent & exponentMask) - exponentBias;
-  if (exponent < 0) return extendedFromBits(signExponent & 0x8000, 0);
+  const int exponent = (signExponent & extendedExponentMask) - extendedExponentBias;
+  if (exponent < 0) return extendedFromBits(signExponent & extendedSignBit, 0);
   if (exponent >= 63) return v;
   const std::uint64_t fractionBits = (std::uint64_t{1} << (63 - exponent)) - 1;
   return extendedFromBits(signExponent, significandBits(v) & ~fractionBits);
@@ -37,8 +34,8 @@ Extended fraction(Extended v) {
 // difference that fell just below 0 gives 0.
 int digitOf(Extended v) {
   const std::uint16_t signExponent = signExponentBits(v);
-  const int exponent = (signExponent & exponentMask) - exponentBias;
-  if (exponent < 0 || (signExponent & 0x8000) != 0) return 0;
+  const int exponent = (signExponent & extendedExponentMask) - extendedExponentBias;
+  if (exponent < 0 || (signExponent & extendedSignBit) != 0) return 0;
   return static_cast<int>(significandBits(v) >> (63 - exponent));
 }
 

@@ -43,10 +43,6 @@ bool takeToken(TextReader& reader, Token& token) {
 // for these tokens too. The 0 byte after the block's valid bytes ends every
 // scan: it is no separator, digit, sign or point.
 
-bool isDigit(char byte) {
-  return static_cast<unsigned char>(byte - '0') < 10;
-}
-
 // The first byte after the separators at the position, or nullptr when the
 // block ends first.
 const char* tokenStart(const TextReader& reader) {
