@@ -3,7 +3,7 @@
 // it uses (tests apart). Every cross-file internal is declared here once; the
 // rest of each file stays in its anonymous namespace. It brings the public
 // headers of the state, the reader and the arithmetic, so that the files
-// implementing those include it alone.
+// implementing those include it in their place.
 
 #include <cstddef>
 #include <cstdint>
@@ -90,8 +90,8 @@ void initialiseRunState(int argc, char** argv);
 #define CHECKRT_CALLER_SITE() \
   __builtin_return_address(0), CHECKRT_CALLER_FRAME(), __builtin_frame_address(0)
 
-// The run-time errors the library raises itself (a program raises
-// errorRangeCheck, of frame.h, on its own too).
+// The numbers of the run-time errors the library raises itself; the range
+// check (201), which the programs raise too, is in frame.h.
 inline constexpr std::uint16_t errorDivisionByZero = 200;
 inline constexpr std::uint16_t errorStackOverflow = 202;
 inline constexpr std::uint16_t errorFloatOverflow = 205;
