@@ -1,6 +1,4 @@
-#include "channel.h"
-
-#include "checkrt/io_status.h"
+#include "checkrt_impl.h"
 
 namespace checkrt {
 

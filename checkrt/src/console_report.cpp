@@ -1,10 +1,8 @@
 #include "checkrt/console_report.h"
 
 #include "checkrt/integer_text.h"
-#include "checkrt/io_status.h"
 #include "checkrt/real_text.h"
-#include "checkrt/short_text.h"
-#include "run_state.h"
+#include "checkrt_impl.h"
 
 namespace checkrt {
 

@@ -1,9 +1,7 @@
-#include "error_report.h"
-
 #include <cstdint>
 
 #include "checkrt/integer_text.h"
-#include "run_state.h"
+#include "checkrt_impl.h"
 
 namespace checkrt {
 

@@ -1,10 +1,6 @@
-#include "checkrt/extended.h"
-
 #include <bit>
 
-#include "checkrt/frame.h"
-#include "extended_store.h"
-#include "run_state.h"
+#include "checkrt_impl.h"
 
 namespace checkrt {
 

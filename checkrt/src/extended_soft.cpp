@@ -4,11 +4,7 @@
 
 #include <bit>
 
-#include "checkrt/extended.h"
-#include "checkrt/frame.h"
-#include "extended_store.h"
-#include "platform/platform.h"
-#include "run_state.h"
+#include "checkrt_impl.h"
 #include "soft_extended.h"
 #include "soft_extended_common.h"
 
@@ -36,73 +32,61 @@ bool traps(RealFault fault) {
   return fault != RealFault::none && (platform::floatingPointControlWord() & mask) == 0;
 }
 
-[[noreturn]] void raiseFault(RealFault fault, const void* location, void* const* frame,
-                             const void* stackFloor) {
-  raiseRunError(errorNumberOf(fault), location, frame, stackFloor);
+// The result (a SoftResult or a SoftComparison) of an operation whose fault
+// does not trap; a fault that traps ends the program at the site given.
+template <typename Result>
+Result unlessTrapping(Result result, const void* location, void* const* frame,
+                      const void* stackFloor) {
+  if (traps(result.fault)) raiseRunError(errorNumberOf(result.fault), location, frame, stackFloor);
+  return result;
 }
 
 }  // namespace
 
 // A fault is located right after the step's call, in the frame of the routine
-// that made it; a macro, so that these are the addresses of the step itself.
+// that made it: each step takes that site itself, since the macro reads the
+// frame it is written in.
 Extended widenStep(std::uint64_t doubleBits) {
-  const SoftResult r = softFromDouble(doubleBits);
-  if (traps(r.fault)) raiseFault(r.fault, CHECKRT_CALLER_SITE());
-  return r.value;
+  return unlessTrapping(softFromDouble(doubleBits), CHECKRT_CALLER_SITE()).value;
 }
 
 Extended addStep(Extended a, Extended b) {
   Extended sum;
   if (addsCommonly(a, b, sum)) return sum;
-  const SoftResult r = softAdd(a, b);
-  if (traps(r.fault)) raiseFault(r.fault, CHECKRT_CALLER_SITE());
-  return r.value;
+  return unlessTrapping(softAdd(a, b), CHECKRT_CALLER_SITE()).value;
 }
 
 Extended subStep(Extended a, Extended b) {
-  const SoftResult r = softSub(a, b);
-  if (traps(r.fault)) raiseFault(r.fault, CHECKRT_CALLER_SITE());
-  return r.value;
+  return unlessTrapping(softSub(a, b), CHECKRT_CALLER_SITE()).value;
 }
 
 Extended mulStep(Extended a, Extended b) {
   Extended product;
   if (multipliesCommonly(a, b, product)) return product;
-  const SoftResult r = softMul(a, b);
-  if (traps(r.fault)) raiseFault(r.fault, CHECKRT_CALLER_SITE());
-  return r.value;
+  return unlessTrapping(softMul(a, b), CHECKRT_CALLER_SITE()).value;
 }
 
 Extended divStep(Extended a, Extended b) {
-  const SoftResult r = softDiv(a, b);
-  if (traps(r.fault)) raiseFault(r.fault, CHECKRT_CALLER_SITE());
-  return r.value;
+  return unlessTrapping(softDiv(a, b), CHECKRT_CALLER_SITE()).value;
 }
 
 Extended squareRootStep(Extended a) {
-  const SoftResult r = softSquareRoot(a);
-  if (traps(r.fault)) raiseFault(r.fault, CHECKRT_CALLER_SITE());
-  return r.value;
+  return unlessTrapping(softSquareRoot(a), CHECKRT_CALLER_SITE()).value;
 }
 
 // As the x87 instructions that the compiler picks for them: the ordered
 // comparisons fault on any NaN, equality only on a signalling one.
 bool isLessStep(Extended a, Extended b) {
-  const SoftComparison c = softCompare(a, b, true);
-  if (traps(c.fault)) raiseFault(c.fault, CHECKRT_CALLER_SITE());
-  return c.order == RealOrder::less;
+  return unlessTrapping(softCompare(a, b, true), CHECKRT_CALLER_SITE()).order == RealOrder::less;
 }
 
 bool isLessOrEqualStep(Extended a, Extended b) {
-  const SoftComparison c = softCompare(a, b, true);
-  if (traps(c.fault)) raiseFault(c.fault, CHECKRT_CALLER_SITE());
-  return c.order == RealOrder::less || c.order == RealOrder::equal;
+  const RealOrder order = unlessTrapping(softCompare(a, b, true), CHECKRT_CALLER_SITE()).order;
+  return order == RealOrder::less || order == RealOrder::equal;
 }
 
 bool isEqualStep(Extended a, Extended b) {
-  const SoftComparison c = softCompare(a, b, false);
-  if (traps(c.fault)) raiseFault(c.fault, CHECKRT_CALLER_SITE());
-  return c.order == RealOrder::equal;
+  return unlessTrapping(softCompare(a, b, false), CHECKRT_CALLER_SITE()).order == RealOrder::equal;
 }
 
 DoubleStore storeAsDouble(Extended v) {

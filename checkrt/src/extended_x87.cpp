@@ -1,7 +1,6 @@
 // The parts of the x87 implementation of extended.h that are not inline.
 
-#include "checkrt/extended.h"
-#include "extended_store.h"
+#include "checkrt_impl.h"
 
 namespace checkrt {
 

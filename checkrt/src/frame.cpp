@@ -2,11 +2,8 @@
 
 #include <cstdlib>
 
-#include "checkrt/io_status.h"
+#include "checkrt_impl.h"
 #include "command_line.h"
-#include "error_report.h"
-#include "run_state.h"
-#include "trap_table.h"
 
 namespace checkrt {
 

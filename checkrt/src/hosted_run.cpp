@@ -7,7 +7,7 @@
 #include <csetjmp>
 
 #include "checkrt/io_status.h"
-#include "run_state.h"
+#include "checkrt_impl.h"
 
 namespace checkrt {
 

@@ -6,10 +6,6 @@ namespace checkrt {
 
 namespace {
 
-bool isDecimalDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 // Consumes an optional + or -; true when it was -.
 bool takeSign(std::string_view token, std::size_t& at) {
   if (at < token.size() && (token[at] == '+' || token[at] == '-')) return token[at++] == '-';
@@ -20,7 +16,7 @@ bool takeSign(std::string_view token, std::size_t& at) {
 // would link the language's exception support into the programs.
 std::string_view takeDigits(std::string_view token, std::size_t& at) {
   const std::size_t start = at;
-  while (at < token.size() && isDecimalDigit(token[at])) ++at;
+  while (at < token.size() && isDigit(token[at])) ++at;
   return {token.data() + start, at - start};
 }
 

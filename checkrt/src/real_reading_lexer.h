@@ -9,6 +9,10 @@
 
 namespace checkrt {
 
+inline bool isDigit(char byte) {
+  return static_cast<unsigned char>(byte - '0') < 10;
+}
+
 struct RealTokenParts {
   bool negative = false;
   std::string_view integerDigits;

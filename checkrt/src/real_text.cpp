@@ -20,7 +20,7 @@ constexpr int integerListCapacity = 18;
 Extended truncate(Extended v) {
   const std::uint16_t signExponent = signExponentBits(v);
   const int exponent = (signExponent & extendedExponentMask) - extendedExponentBias;
-  if (exponent < 0) return extendedFromBits(signExponent & 0x8000, 0);
+  if (exponent < 0) return extendedFromBits(signExponent & extendedSignBit, 0);
   if (exponent >= 63) return v;
   const std::uint64_t fractionBits = (std::uint64_t{1} << (63 - exponent)) - 1;
   return extendedFromBits(signExponent, significandBits(v) & ~fractionBits);
@@ -35,7 +35,7 @@ Extended fraction(Extended v) {
 int digitOf(Extended v) {
   const std::uint16_t signExponent = signExponentBits(v);
   const int exponent = (signExponent & extendedExponentMask) - extendedExponentBias;
-  if (exponent < 0 || (signExponent & 0x8000) != 0) return 0;
+  if (exponent < 0 || (signExponent & extendedSignBit) != 0) return 0;
   return static_cast<int>(significandBits(v) >> (63 - exponent));
 }
 

@@ -1,13 +1,11 @@
-#include "run_state.h"
-
-#include "checkrt/extended.h"
+#include "checkrt_impl.h"
 
 namespace checkrt {
 
 RunState runState;
 
 // Read on every real step, so the check stays inline without a writable global.
-const bool& run_state_view::realOverflowHeld = runState.realOverflowHeld;
+const bool& extended_detail::realOverflowHeld = runState.realOverflowHeld;
 
 void holdRealOverflow() {
   runState.realOverflowHeld = true;

@@ -63,7 +63,6 @@ inline bool addsCommonly(ExtendedBits a, ExtendedBits b, ExtendedBits& sum) {
     sum = {kept, static_cast<std::uint16_t>((a.signExponent & extendedSignBit) | field)};
     return true;
   }
-  // A zero term and a normal one: the normal one, as it is.
   if (isZero(a) && isNormal(b)) {
     sum = b;
     return true;
@@ -92,7 +91,6 @@ inline bool multipliesCommonly(ExtendedBits a, ExtendedBits b, ExtendedBits& pro
     product = {kept, static_cast<std::uint16_t>(sign | field)};
     return true;
   }
-  // A zero and a normal factor: a zero of the product's sign.
   if ((isZero(a) && isNormal(b)) || (isZero(b) && isNormal(a))) {
     product = {0, sign};
     return true;

@@ -1,10 +1,6 @@
 // Opening and closing a TextReader, and its line and end-of-file tests.
 
-#include "checkrt/text_reader.h"
-
-#include "platform/platform.h"
-#include "run_state.h"
-#include "text_reader_bytes.h"
+#include "checkrt_impl.h"
 
 namespace checkrt {
 

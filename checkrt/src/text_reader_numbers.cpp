@@ -2,8 +2,8 @@
 
 #include "checkrt/integer_text.h"
 #include "checkrt/real_reading.h"
+#include "checkrt_impl.h"
 #include "real_reading_lexer.h"
-#include "text_reader_bytes.h"
 
 namespace checkrt {
 
@@ -42,10 +42,6 @@ bool takeToken(TextReader& reader, Token& token) {
 // way, takeToken and the conversion of the token, which gives the same result
 // for these tokens too. The 0 byte after the block's valid bytes ends every
 // scan: it is no separator, digit, sign or point.
-
-bool isDigit(char byte) {
-  return static_cast<unsigned char>(byte - '0') < 10;
-}
 
 // The first byte after the separators at the position, or nullptr when the
 // block ends first.

@@ -1,5 +1,4 @@
-#include "platform/platform.h"
-#include "text_reader_bytes.h"
+#include "checkrt_impl.h"
 
 namespace checkrt {
 

@@ -1,6 +1,5 @@
-#include "trap_table.h"
-
 #include "checkrt/frame.h"
+#include "checkrt_impl.h"
 
 namespace checkrt {
 

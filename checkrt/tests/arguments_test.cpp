@@ -5,7 +5,7 @@
 #include <string>
 
 #include "checkrt/frame.h"
-#include "run_state.h"
+#include "checkrt_impl.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "checkrt/extended.h"
 #include "checkrt/io_status.h"
 #include "checkrt/text_reader.h"
+#include "checkrt_impl.h"
 #include "platform/platform.h"
 #include "test_files.h"
 

@@ -23,11 +23,11 @@ static_assert(std::numeric_limits<double>::digits == 53 && std::numeric_limits<d
 // Held when a value too large for a double was stored; raised as run-time
 // error 205 by the next real arithmetic step (see realStep). The flag is
 // run-wide state; these are the only ways to it.
-namespace run_state_view {
+namespace extended_detail {
 extern const bool& realOverflowHeld;
 }
 [[gnu::always_inline]] inline bool realOverflowHeld() {
-  return run_state_view::realOverflowHeld;
+  return extended_detail::realOverflowHeld;
 }
 void holdRealOverflow();
 void clearRealOverflow();

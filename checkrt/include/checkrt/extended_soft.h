@@ -33,50 +33,43 @@ using Extended = ExtendedBits;
 [[gnu::noinline]] Extended divStep(Extended a, Extended b);
 [[gnu::noinline]] Extended squareRootStep(Extended a);
 
-[[gnu::always_inline]] inline bool isLess(Extended a, Extended b) {
+// Every step: a held overflow is raised first, in the calling routine, then
+// the operation runs out of line.
+template <auto operation, typename... Operands>
+[[gnu::always_inline]] inline auto afterRealStep(Operands... operands) {
   realStep();
-  return isLessStep(a, b);
+  return operation(operands...);
+}
+
+[[gnu::always_inline]] inline bool isLess(Extended a, Extended b) {
+  return afterRealStep<isLessStep>(a, b);
 }
 [[gnu::always_inline]] inline bool isLessOrEqual(Extended a, Extended b) {
-  realStep();
-  return isLessOrEqualStep(a, b);
+  return afterRealStep<isLessOrEqualStep>(a, b);
 }
 [[gnu::always_inline]] inline bool isEqual(Extended a, Extended b) {
-  realStep();
-  return isEqualStep(a, b);
+  return afterRealStep<isEqualStep>(a, b);
 }
-
 [[gnu::always_inline]] inline Extended add(Extended a, Extended b) {
-  realStep();
-  return addStep(a, b);
+  return afterRealStep<addStep>(a, b);
 }
-
-// a - b
 [[gnu::always_inline]] inline Extended sub(Extended a, Extended b) {
-  realStep();
-  return subStep(a, b);
+  return afterRealStep<subStep>(a, b);
 }
-
 [[gnu::always_inline]] inline Extended mul(Extended a, Extended b) {
-  realStep();
-  return mulStep(a, b);
+  return afterRealStep<mulStep>(a, b);
+}
+[[gnu::always_inline]] inline Extended div(Extended a, Extended b) {
+  return afterRealStep<divStep>(a, b);
+}
+[[gnu::always_inline]] inline Extended squareRoot(Extended a) {
+  return afterRealStep<squareRootStep>(a);
 }
 
 // v * factor, then + n: two steps, each rounded, in that order (never fused).
 [[gnu::always_inline]] inline Extended timesPlusInteger(Extended v, Extended factor,
                                                         std::int32_t n) {
   return add(mul(v, factor), extendedFromInteger(n));
-}
-
-// a / b
-[[gnu::always_inline]] inline Extended div(Extended a, Extended b) {
-  realStep();
-  return divStep(a, b);
-}
-
-[[gnu::always_inline]] inline Extended squareRoot(Extended a) {
-  realStep();
-  return squareRootStep(a);
 }
 
 [[gnu::always_inline]] constexpr Extended extendedFromBits(std::uint16_t signExponent,

@@ -70,7 +70,6 @@ static_assert(sizeof(ExtendedBits) >= extendedValueBytes && sizeof(Extended) >= 
   return a;
 }
 
-// a - b
 [[gnu::always_inline]] inline Extended sub(Extended a, Extended b) {
   realStep();
   // Intel FSUBRP ST(1), ST(0) is spelled fsubp here (the AT&T reversal):
@@ -95,7 +94,6 @@ static_assert(sizeof(ExtendedBits) >= extendedValueBytes && sizeof(Extended) >= 
   return v;
 }
 
-// a / b
 [[gnu::always_inline]] inline Extended div(Extended a, Extended b) {
   realStep();
   asm volatile("fdivp\n\tfwait" : "+t"(a) : "u"(b) : "st(1)");

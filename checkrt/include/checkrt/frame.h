@@ -31,15 +31,8 @@ ShortText argText(std::int32_t i);
 // located right after this call in the caller.
 [[gnu::noinline]] void ioCheck();
 
-// Run-time error numbers of the trap table.
-inline constexpr std::uint16_t errorDivisionByZero = 200;
+// The run-time error of a value outside its range, which a program raises
+// itself as a range-check trap would.
 inline constexpr std::uint16_t errorRangeCheck = 201;
-inline constexpr std::uint16_t errorStackOverflow = 202;
-inline constexpr std::uint16_t errorFloatOverflow = 205;
-inline constexpr std::uint16_t errorFloatUnderflow = 206;
-inline constexpr std::uint16_t errorInvalidOperation = 207;
-inline constexpr std::uint16_t errorIntegerOverflow = 215;
-inline constexpr std::uint16_t errorAccessViolation = 216;
-inline constexpr std::uint16_t errorOtherTrap = 217;
 
 }  // namespace checkrt

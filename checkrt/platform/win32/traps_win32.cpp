@@ -2,7 +2,6 @@
 // the faulting thread on to a continuation that raises the run-time error, so
 // the report is written by the program itself, outside the filter.
 
-#include "checkrt/frame.h"
 #include "win32_platform.h"
 
 namespace checkrt::platform {
@@ -48,6 +47,9 @@ volatile LONG recordHeld = 0;
 
 TrapContinuation continuation = nullptr;
 
+// The exit code of a trap of no other kind (the trap table's 217).
+constexpr std::uint16_t otherTrapExitCode = 217;
+
 // After a stack overflow the faulting stack has no room for the report.
 alignas(16) char continuationStack[64 * 1024];
 
@@ -63,7 +65,7 @@ const ExceptionKind* kindOf(DWORD code) {
   const TrapRecord record = pending;
   InterlockedExchange(&recordHeld, 0);
   continuation(record.kind, record.location, record.frame, record.stackPointer);
-  exitProcess(errorOtherTrap);  // not reached: the continuation ends the process
+  exitProcess(otherTrapExitCode);  // not reached: the continuation ends the process
 }
 
 // The faulting thread's frame, stack and instruction registers, 32- or 64-bit.
