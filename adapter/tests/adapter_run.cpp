@@ -6,10 +6,24 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 
 extern char** environ;
+
+std::string adapterEnvironment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+std::vector<std::string> adapterLauncher() {
+  std::vector<std::string> words;
+  std::istringstream text(adapterEnvironment("CHECKERS_ADAPTER_LAUNCHER"));
+  for (std::string word; text >> word;) words.push_back(word);
+  return words;
+}
 
 bool fileExists(const std::string& path) {
   struct stat s {};
@@ -31,11 +45,13 @@ AdapterRun runAdapter(const std::string& program, const std::vector<std::string>
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0600);
   std::vector<char*> argv;
+  const std::vector<std::string> launcher = adapterLauncher();
+  for (const auto& word : launcher) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   pid_t pid = 0;
-  const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (failed != 0) throw std::runtime_error("cannot start " + program);
   int status = 0;

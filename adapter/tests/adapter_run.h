@@ -13,6 +13,13 @@ struct AdapterRun {
   int signal = 0;
 };
 
+// The adapters under test are those of this build, or, where these are set,
+// CHECKERS_ADAPTER_DIR's (with CHECKERS_ADAPTER_SUFFIX after their names),
+// started through CHECKERS_ADAPTER_LAUNCHER (words separated by blanks): the
+// adapters built from their one-file form, for another processor or system.
+std::string adapterEnvironment(const char* name);
+std::vector<std::string> adapterLauncher();
+
 // Standard input is the file stdinPath ("" for /dev/null).
 AdapterRun runAdapter(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& stdinPath = "");
