@@ -9,6 +9,7 @@
 
 #include "checkrt/cp850.h"
 #include "golden_case.h"
+#include "random_drill_task.h"
 #include "report_match.h"
 #include "run_program.h"
 
@@ -140,77 +141,6 @@ TEST_F(DrillPathTest, UnwritableVerdictStillEndsWithCode0) {
 // block above the limit), judged against an exhaustive search over every
 // hole set: the search's best set must get "OK", and another valid set must
 // get "OK" exactly when it is as fast.
-struct RandomTask {
-  int blockCount = 0;
-  int massLimit = 0;
-  std::vector<int> blockMass;  // 1..N
-  std::vector<int> jointMass;  // 1..N-1
-  std::vector<int> drillTime;  // 1..N-1
-};
-
-// The ranges a random task is drawn from.
-struct TaskShape {
-  int minBlocks;
-  int maxBlocks;
-  int maxLimit;
-  int minJointMass;
-};
-
-RandomTask makeRandomTask(std::mt19937& random, const TaskShape& shape) {
-  RandomTask t;
-  t.blockCount = std::uniform_int_distribution<int>(shape.minBlocks, shape.maxBlocks)(random);
-  t.massLimit = std::uniform_int_distribution<int>(0, shape.maxLimit)(random);
-  t.blockMass.assign(t.blockCount + 1, 0);
-  t.jointMass.assign(t.blockCount + 1, 0);
-  t.drillTime.assign(t.blockCount + 1, 0);
-  for (int i = 1; i <= t.blockCount; ++i) {
-    t.blockMass[i] = std::uniform_int_distribution<int>(0, t.massLimit)(random);
-  }
-  for (int i = 1; i < t.blockCount; ++i) {
-    t.jointMass[i] = std::uniform_int_distribution<int>(shape.minJointMass, 8)(random);
-    t.drillTime[i] = std::uniform_int_distribution<int>(0, 30)(random);
-  }
-  return t;
-}
-
-std::string taskText(const RandomTask& t) {
-  std::string text = std::to_string(t.blockCount) + " " + std::to_string(t.massLimit) + "\n";
-  for (int i = 1; i <= t.blockCount; ++i) text += std::to_string(t.blockMass[i]) + "\n";
-  for (int i = 1; i < t.blockCount; ++i) {
-    text += std::to_string(t.jointMass[i]) + " " + std::to_string(t.drillTime[i]) + "\n";
-  }
-  return text;
-}
-
-// Bit h-1 of `holes` drills joint h. The time, or -1 when a piece is too heavy.
-int timeOfHoleSet(const RandomTask& t, std::uint32_t holes) {
-  int time = 0;
-  int pieceMass = 0;
-  for (int block = 1; block <= t.blockCount; ++block) {
-    pieceMass += t.blockMass[block];
-    if (block == t.blockCount || ((holes >> (block - 1)) & 1u) != 0) {
-      if (pieceMass > t.massLimit) return -1;
-      if (block < t.blockCount) time += t.drillTime[block];
-      pieceMass = 0;
-    } else {
-      pieceMass += t.jointMass[block];
-    }
-  }
-  return time;
-}
-
-std::string answerText(const RandomTask& t, std::uint32_t holes) {
-  std::string lines;
-  int count = 0;
-  for (int h = 1; h < t.blockCount; ++h) {
-    if (((holes >> (h - 1)) & 1u) != 0) {
-      lines += std::to_string(h) + "\n";
-      ++count;
-    }
-  }
-  return std::to_string(count) + "\n" + lines;
-}
-
 TEST(DrillRandomTest, OptimalTimeMatchesExhaustiveSearch) {
   std::mt19937 random(20261222);
   for (int round = 0; round < 250; ++round) {
@@ -249,30 +179,12 @@ TEST(DrillRandomTest, OptimalTimeMatchesExhaustiveSearch) {
 
 // Larger tasks, joints of any sign (so a piece's mass can fall as it grows and
 // the scan may stop anywhere): the hole set that the optimum's own steps pick,
-// rebuilt here one start at a time, must get "OK".
+// rebuilt by the test one start at a time, must get "OK".
 TEST(DrillRandomTest, LargeTasksMatchTheStepsTakenOneByOne) {
   std::mt19937 random(7);
   for (int round = 0; round < 40; ++round) {
     const RandomTask t = makeRandomTask(random, {20, 300, 400, -8});
-    std::vector<int> prefix(t.blockCount + 1, 0);
-    for (int i = 1; i <= t.blockCount; ++i) {
-      prefix[i] = prefix[i - 1] + t.blockMass[i] + (i < t.blockCount ? t.jointMass[i] : 0);
-    }
-    std::vector<int> best(t.blockCount + 1, 0);
-    std::vector<int> from(t.blockCount + 1, 0);
-    for (int i = 1; i <= t.blockCount; ++i) {
-      const int joint = i < t.blockCount ? t.jointMass[i] : 0;
-      from[i] = i - 1;
-      for (int j = i - 2; j >= 0; --j) {
-        if (prefix[i] - prefix[j] - joint > t.massLimit) break;
-        if (best[j] < best[from[i]]) from[i] = j;
-      }
-      best[i] = best[from[i]] + t.drillTime[i];
-    }
-    std::vector<int> holes;
-    for (int at = from[t.blockCount]; at > 0; at = from[at]) holes.insert(holes.begin(), at);
-    std::string answer = std::to_string(holes.size()) + "\n";
-    for (const int h : holes) answer += std::to_string(h) + "\n";
+    const std::string answer = holesText(scanHoles(t));
     EXPECT_EQ(runOnFiles(DRILLCHECK_PATH, taskText(t), answer).output, ok) << taskText(t);
   }
 }
