@@ -18,8 +18,8 @@ std::string number(std::int64_t value) {
   return std::to_string(value);
 }
 
-// Every valid hole set's time fits a 32-bit sum exactly when their total does;
-// only then are the checker's wrapping sums the true times.
+// When the times' magnitudes add up within the 32-bit range, no sum of an
+// answer's times wraps at any step, so the checker's sums are the true times.
 bool timesFit(const DrillTask& task) {
   std::int64_t total = 0;
   for (std::int32_t h = 1; h < task.blockCount; ++h) total += std::llabs(task.drillTime[h]);
@@ -54,7 +54,8 @@ JudgeAnswer judgeAnswer(const DrillTask& task) {
   }
   if (!timesFit(task)) {
     return refuse(
-        "the drilling times add up to more than 2147483647, beyond the checker's 32-bit sums");
+        "the drilling times, signs aside, add up to more than 2147483647, beyond the checker's "
+        "32-bit sums");
   }
   JudgeAnswer answer;
   for (std::int32_t end = task.blockCount; end > 0;) {
