@@ -1,8 +1,5 @@
 #include "drill_task.h"
 
-#include <algorithm>
-#include <climits>
-
 #include "checkrt/frame.h"
 #include "checkrt/text_reader.h"
 #include "wrapping_arithmetic.h"
@@ -65,113 +62,16 @@ std::int32_t pieceMass(const DrillTask& task, std::int32_t j, std::int32_t i) {
   return wrappingSub(wrappingSub(task.massPrefix[i], task.massPrefix[j]), task.jointMass[i]);
 }
 
-namespace {
-
-// The least best time for a piece ending at i, start by start: i-1, then
-// j = i-2 down to 0 until the first piece above the limit. It decides where a
-// piece mass may wrap, which the search below does not model.
-std::int32_t scannedLeastBestTime(const DrillTask& task, std::int32_t i) {
-  std::int32_t least = task.bestTime[i - 1];
+std::int32_t bestStart(const DrillTask& task, std::int32_t i) {
+  std::int32_t best = i - 1;
   for (std::int32_t j = i - 2; j >= 0; --j) {
     if (pieceMass(task, j, i) > task.massLimit) break;
-    least = task.bestTime[j] < least ? task.bestTime[j] : least;
+    if (task.bestTime[j] < task.bestTime[best]) best = j;
   }
-  return least;
+  return best;
 }
 
-// Positions and their values in a table, the values rising strictly from the
-// bottom of the stack to its top: pushing a position first drops every one
-// whose value is not below the new one. So the stack holds the positions that
-// no later position undercuts, the only ones a search from the top end can
-// stop at.
-struct RisingStack {
-  std::int32_t count = 0;
-  std::int32_t position[maxBlocks + 1];
-  std::int32_t value[maxBlocks + 1];
-};
-
-void push(RisingStack& stack, std::int32_t at, std::int32_t value) {
-  std::int32_t count = stack.count;
-  while (count > 0 && stack.value[count - 1] >= value) --count;
-  stack.position[count] = at;
-  stack.value[count] = value;
-  stack.count = count + 1;
-}
-
-// The number of leading entries of a stack column (its positions or its
-// values, both rising) that satisfy `inBottom`, which holds for a bottom run
-// and fails above it. The search starts at `hint`, the previous answer: in the
-// common tasks the answer stays there or moves up by one, which is tested
-// first. Otherwise it moves in doubling steps and bisects, so that a far
-// answer costs a logarithmic search.
-template <typename Predicate>
-std::int32_t bottomRun(const std::int32_t* column, std::int32_t count, std::int32_t hint,
-                       Predicate inBottom) {
-  const std::int32_t start = hint < count ? hint : count;
-  std::int32_t low;   // entries below low hold
-  std::int32_t high;  // entries from high on fail
-  if (start < count && inBottom(column[start])) {
-    low = start + 1;
-    if (low == count || !inBottom(column[low])) return low;
-    std::int32_t step = 1;
-    while (low + step - 1 < count && inBottom(column[low + step - 1])) {
-      low += step;
-      step *= 2;
-    }
-    high = low + step - 1 < count ? low + step - 1 : count;
-  } else {
-    high = start;
-    if (high == 0 || inBottom(column[high - 1])) return high;
-    std::int32_t step = 1;
-    while (high - step >= 0 && !inBottom(column[high - step])) {
-      high -= step;
-      step *= 2;
-    }
-    low = high - step + 1 > 0 ? high - step + 1 : 0;
-  }
-  return static_cast<std::int32_t>(std::partition_point(column + low, column + high, inBottom) -
-                                   column);
-}
-
-// Without wrapping, m(j, i) > M exactly when P[j] < P[i] - jointMass[i] - M.
-// So the scan for a piece ending at i stops at the largest start j whose
-// prefix lies below that bound, and its result is the least best time over
-// one run of positions, stop+1..i-1. Two rising stacks give both: one over
-// the prefixes of the starts, one over the best times.
-void searchBestTimes(DrillTask& task) {
-  RisingStack starts;  // starts 0..i-2 by mass prefix
-  RisingStack times;   // positions 0..i-1 by best time
-  std::int32_t startsBelow = 0;
-  std::int32_t timesBefore = 0;
-  // The range of the prefixes pushed, which bounds every piece mass.
-  std::int64_t lowPrefix = task.massPrefix[0];
-  std::int64_t highPrefix = task.massPrefix[0];
-  push(times, 0, task.bestTime[0]);
-  for (std::int32_t i = 1; i <= task.blockCount; ++i) {
-    // Block i alone is taken without a mass test.
-    std::int32_t least = task.bestTime[i - 1];
-    if (i >= 2) {
-      const std::int32_t prefix = task.massPrefix[i - 2];
-      push(starts, i - 2, prefix);
-      lowPrefix = prefix < lowPrefix ? prefix : lowPrefix;
-      highPrefix = prefix > highPrefix ? prefix : highPrefix;
-      const std::int64_t end = std::int64_t{task.massPrefix[i]} - task.jointMass[i];
-      if (end - highPrefix < INT32_MIN || end - lowPrefix > INT32_MAX) {
-        least = scannedLeastBestTime(task, i);
-      } else {
-        const std::int64_t bound = end - task.massLimit;
-        startsBelow = bottomRun(starts.value, starts.count, startsBelow,
-                                [bound](std::int32_t p) { return p < bound; });
-        const std::int32_t from = startsBelow == 0 ? 0 : starts.position[startsBelow - 1] + 1;
-        timesBefore = bottomRun(times.position, times.count, timesBefore,
-                                [from](std::int32_t j) { return j < from; });
-        least = times.value[timesBefore];
-      }
-    }
-    task.bestTime[i] = wrappingAdd(least, task.drillTime[i]);
-    push(times, i, task.bestTime[i]);
-  }
-}
+namespace {
 
 // True when, for the pieces the scan tries (ends i >= 2, starts j <= i-2),
 // the prefixes of the starts never fall, neither do the ends P[i] -
@@ -191,9 +91,12 @@ bool piecesOnlyGrow(const DrillTask& task) {
   return end - task.massPrefix[0] <= INT32_MAX;
 }
 
-// Then both ends of the run stop+1..i-1 only move up as i does: the stop by
-// two pointers, the least best time by a window of positions whose best times
-// rise from its front to its back.
+// Without wrapping, m(j, i) > M exactly when P[j] < P[i] - jointMass[i] - M,
+// so the scan for the piece ending at i stops at the largest start whose
+// prefix lies below that bound and takes the least best time over the run
+// stop+1..i-1. Where pieces only grow, both ends of that run only move up as i
+// does: the stop by a pointer, the least best time by a window of positions
+// whose best times rise from its front to its back.
 void slideBestTimes(DrillTask& task) {
   std::int32_t window[maxBlocks + 1];
   std::int32_t front = 0;
@@ -211,6 +114,15 @@ void slideBestTimes(DrillTask& task) {
   }
 }
 
+// Start by start: the scan as it is defined, for every task. Where prefixes
+// fall or masses wrap, a stop says nothing about the starts beyond it, so no
+// shortcut holds there; N(N-1)/2 piece masses at most.
+void scanBestTimes(DrillTask& task) {
+  for (std::int32_t i = 1; i <= task.blockCount; ++i) {
+    task.bestTime[i] = wrappingAdd(task.bestTime[bestStart(task, i)], task.drillTime[i]);
+  }
+}
+
 }  // namespace
 
 void computeOptimalTime(DrillTask& task) {
@@ -218,7 +130,7 @@ void computeOptimalTime(DrillTask& task) {
   if (piecesOnlyGrow(task)) {
     slideBestTimes(task);
   } else {
-    searchBestTimes(task);
+    scanBestTimes(task);
   }
   task.optimalTime = task.bestTime[task.blockCount];
 }

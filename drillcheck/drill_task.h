@@ -40,4 +40,11 @@ std::int32_t pieceMass(const DrillTask& task, std::int32_t j, std::int32_t i);
 // Fills bestTime for positions 0..blockCount and sets optimalTime.
 [[gnu::noinline]] void computeOptimalTime(DrillTask& task);
 
+// The start of the piece whose best time, plus drillTime[i], gives bestTime[i]
+// (1 <= i <= blockCount), as the scan picks it: of the starts i-1 down to the
+// first piece above the limit, the nearest with the least best time. It reads
+// bestTime[0..i-1] only, so once the table is filled, the starts walked back
+// from blockCount are the holes of the optimum the checker found.
+std::int32_t bestStart(const DrillTask& task, std::int32_t i);
+
 }  // namespace drillcheck

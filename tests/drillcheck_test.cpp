@@ -9,6 +9,7 @@
 
 #include "checkrt/cp850.h"
 #include "golden_case.h"
+#include "random_drill_task.h"
 #include "report_match.h"
 #include "run_program.h"
 
@@ -24,35 +25,12 @@ std::string line(std::string_view text) {
 // holes are {2} with time 3.
 const std::string workedTask = "4 10\n4\n3\n5\n2\n1 5\n2 3\n1 4\n";
 
-// Joint 1 has mass -5: the scan for block 3 stops at a piece of 12 and never
-// sees that the whole rock (8) needs no hole, so the optimum comes out as 10.
-const std::string negativeJointTask = "3 10\n1\n6\n6\n-5 10\n0 10\n";
-
-// A piece of exactly 10 before hole 2, and one after hole 1.
-const std::string exactLimitTask = "3 10\n5\n4\n5\n1 7\n1 2\n";
-
 const std::string ok = line("OK");
 const std::string slow = line("Puurimisaeg pole optimaalne.");
 const std::string lastPieceTooHeavy = line("Viimase kivitüki mass liiga suur."_cp850);
 const std::string badHoleCount = line("Viga: puuraukude arv ei sobi.");
 const std::string unreadableHoleCount = line("Viga puuraukude arvu leidmisel.");
 const std::string unopenableAnswer = line("Viga väljundfaili avamisel."_cp850);
-const std::string betterThanOptimal =
-    line("!!!!! Korrektsel lahendusel on näidislahendusest parem aeg !!!!!"_cp850);
-
-std::string unreadableHole(int i) {
-  return "Viga " + std::to_string(i) + ". puuraugu numbri leidmisel\r\n";
-}
-std::string holeOutOfRange(int i) {
-  return "Viga: " + std::to_string(i) + ". puuraugu number ei sobi\r\n";
-}
-std::string holeNotIncreasing(int i) {
-  return "Viga: " + std::to_string(i) + ". puuraugu number pole eelmisest suurem\r\n";
-}
-std::string pieceBeforeHoleTooHeavy(int i) {
-  return "Viga: " + std::to_string(i) +
-         std::string(". puuraugule eelnev kivitükk liiga suur"_cp850) + "\r\n";
-}
 
 // A task whose block count is outside the tables, with as many block and
 // joint lines as it claims, so that reading on would run past them.
@@ -69,84 +47,17 @@ std::string taskReport(int number) {
   return runtimeErrorReport(number, 2);
 }
 
-const GoldenCase goldenCases[] = {
-    // The worked answers.
-    {"OptimalHole", workedTask, "1\n2\n", ok, 0},
-    {"ThreeHolesTooSlow", workedTask, "2\n1\n3\n", slow, 0},
-    {"NoHoleWholeRockTooHeavy", workedTask, "0\n", lastPieceTooHeavy, 0},
-    {"LastPieceTooHeavy", workedTask, "1\n1\n", lastPieceTooHeavy, 0},
-    {"PieceBeforeHoleTooHeavy", workedTask, "1\n3\n", pieceBeforeHoleTooHeavy(1), 0},
-    {"EqualHoles", workedTask, "2\n2\n2\n", holeNotIncreasing(2), 0},
-    {"DecreasingHoles", workedTask, "2\n2\n1\n", holeNotIncreasing(2), 0},
-    {"FirstFailingHoleDecides", workedTask, "2\n3\n1\n", pieceBeforeHoleTooHeavy(1), 0},
-    {"HoleAtRightEnd", workedTask, "1\n4\n", holeOutOfRange(1), 0},
-    {"HoleAtLeftEndBeforeOrderTest", workedTask, "1\n0\n", holeOutOfRange(1), 0},
-    {"NegativeHole", workedTask, "1\n-3\n", holeOutOfRange(1), 0},
-    {"TooManyHoles", workedTask, "4\n", badHoleCount, 0},
-    {"NegativeHoleCount", workedTask, "-1\n", badHoleCount, 0},
-    {"HoleNotAnInteger", workedTask, "1\nx\n", unreadableHole(1), 0},
-    {"RestOfCountLineDiscarded", workedTask, "2 1 3", unreadableHole(1), 0},
-    // Every other valid hole set of the worked task is slower than 3.
-    {"HolesOneTwo", workedTask, "2\n1\n2\n", slow, 0},
-    {"HolesTwoThree", workedTask, "2\n2\n3\n", slow, 0},
-    {"AllHoles", workedTask, "3\n1\n2\n3\n", slow, 0},
-    // The first three blocks alone: best time 3 again, through hole 2.
-    {"ThreeBlockPrefixOptimal", "3 10\n4\n3\n5\n1 5\n2 3\n", "1\n2\n", ok, 0},
-    {"ThreeBlockPrefixSlow", "3 10\n4\n3\n5\n1 5\n2 3\n", "2\n1\n2\n", slow, 0},
-    // The layout of the files.
-    {"TaskExtraTokensAndBlankLines", "\n4 10 x\n\n4 7\n3\n5 word\n2\n1\n5\n2 3 9\n1 4\ntrailing\n",
-     "1\n2\n", ok, 0},
-    {"AnswerExtraTokensAndLines", workedTask, "1 junk\n2 x y\nzzz\n", ok, 0},
-    {"AnswerWithoutLastLineEnd", workedTask, "1\n2", ok, 0},
-    {"AnswerCarriageReturnLineEnds", workedTask, "1\r2\r", ok, 0},
-    {"AnswerEmpty", workedTask, "", unreadableHoleCount, 0},
-    {"AnswerOnlySeparators", workedTask, " \t\n\r\n  \n", lastPieceTooHeavy, 0},
-    {"AnswerEndsAfterLastHoleLine", workedTask, "2\n2\n", unreadableHole(2), 0},
-    {"AnswerEndsInSeparators", workedTask, "2\n2\n \n\n", holeOutOfRange(2), 0},
-    {"AnswerBinaryBytes", workedTask, std::string("\x00\xff\x1a\x80 \x01", 6), unreadableHoleCount,
+// The cases too large to keep as files; the others are in tests/golden/drillcheck.
+const GoldenCase builtCases[] = {
+    {"AnswerHugeLineSkipped", DRILLCHECK_PATH, workedTask,
+     "1 " + std::string(1 << 20, 'x') + "\n2\n", ok, 0},
+    {"BlockCountAboveTables", DRILLCHECK_PATH, taskWithBlockCount(1001), "0\n", taskReport(201),
+     201},
+    {"BlockCountAtCapacity", DRILLCHECK_PATH, taskWithBlockCount(1000), "0\n", lastPieceTooHeavy,
      0},
-    {"HoleCountTooLong", workedTask, std::string(300, '1') + "\n", unreadableHoleCount, 0},
-    {"AnswerHugeLineSkipped", workedTask, "1 " + std::string(1 << 20, 'x') + "\n2\n", ok, 0},
-    // Pieces of exactly the limit fit, before a hole, after the last one and
-    // in the optimum's own scan.
-    {"ExactLimitBeforeHole", exactLimitTask, "1\n2\n", ok, 0},
-    {"ExactLimitAfterLastHole", exactLimitTask, "1\n1\n", slow, 0},
-    {"ExactLimitWholeRock", "2 10\n4\n5\n1 9\n", "0\n", ok, 0},
-    // Small rocks.
-    {"NoBlocksRejectsEveryCount", "0 5\n", "0\n", badHoleCount, 0},
-    {"OneBlockNoHole", "1 5\n3\n", "0\n", ok, 0},
-    {"OneBlockTooHeavy", "1 5\n7\n", "0\n", lastPieceTooHeavy, 0},
-    {"OneBlockAnyHoleCountTooMany", "1 5\n3\n", "1\n1\n", badHoleCount, 0},
-    // A block heavier than the limit: no answer can pass.
-    {"HeavyBlockFailsEveryAnswer", "3 5\n1\n9\n1\n0 1\n0 1\n", "2\n1\n2\n",
-     pieceBeforeHoleTooHeavy(2), 0},
-    // Outside the optimum's conditions.
-    {"NegativeJointBeatsOptimum", negativeJointTask, "0\n", betterThanOptimal, 0},
-    {"NegativeJointOptimumIsTen", negativeJointTask, "1\n2\n", ok, 0},
-    // Sums beyond 32 bits wrap instead of failing: the pieces of 2^31 - 1
-    // and 1 meet in a piece that wraps to the most negative mass, which fits.
-    {"WrappedMassFits", "2 2147483647\n2147483647\n1\n0 5\n", "0\n", ok, 0},
-    // Failures while the task is read.
-    {"BlockCountAboveTables", taskWithBlockCount(1001), "0\n", taskReport(201), 201},
-    {"BlockCountNegative", "-1 5\n", "0\n", taskReport(201), 201},
-    {"BlockCountAtCapacity", taskWithBlockCount(1000), "0\n", lastPieceTooHeavy, 0},
-    {"TaskWordForBlock", "2 10\nfive\n3\n1 1\n", "0\n", taskReport(106), 106},
-    {"TaskEndsEarly", "2 10\n4\n", "0\n", taskReport(106), 106},
-    {"TaskEmpty", "", "0\n", taskReport(106), 106},
-    // A number asked for where only separators remain reads 0 without an
-    // error and the reading goes on; the next number finds no byte: 106.
-    {"TaskRestSeparatorsReadAsZero", "1 0\n \t\r\n\n", "0\n", ok, 0},
-    {"TaskSeparatorsForLastBlockThenJointMissing", "2 10\n4\n  \n", "0\n", taskReport(106), 106},
-    {"TaskOnlySeparators", " \n\t\n", "0\n", taskReport(106), 106},
 };
 
-class DrillGoldenTest : public ::testing::TestWithParam<GoldenCase> {};
-
-TEST_P(DrillGoldenTest, WritesItsVerdict) {
-  expectGoldenRun(DRILLCHECK_PATH, GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, DrillGoldenTest, ::testing::ValuesIn(goldenCases), goldenCaseName);
+INSTANTIATE_TEST_SUITE_P(Drillcheck, GoldenTest, ::testing::ValuesIn(builtCases), goldenCaseName);
 
 // Files that are not plain answer files, and paths that are not files.
 class DrillPathTest : public ::testing::Test {
@@ -230,77 +141,6 @@ TEST_F(DrillPathTest, UnwritableVerdictStillEndsWithCode0) {
 // block above the limit), judged against an exhaustive search over every
 // hole set: the search's best set must get "OK", and another valid set must
 // get "OK" exactly when it is as fast.
-struct RandomTask {
-  int blockCount = 0;
-  int massLimit = 0;
-  std::vector<int> blockMass;  // 1..N
-  std::vector<int> jointMass;  // 1..N-1
-  std::vector<int> drillTime;  // 1..N-1
-};
-
-// The ranges a random task is drawn from.
-struct TaskShape {
-  int minBlocks;
-  int maxBlocks;
-  int maxLimit;
-  int minJointMass;
-};
-
-RandomTask makeRandomTask(std::mt19937& random, const TaskShape& shape) {
-  RandomTask t;
-  t.blockCount = std::uniform_int_distribution<int>(shape.minBlocks, shape.maxBlocks)(random);
-  t.massLimit = std::uniform_int_distribution<int>(0, shape.maxLimit)(random);
-  t.blockMass.assign(t.blockCount + 1, 0);
-  t.jointMass.assign(t.blockCount + 1, 0);
-  t.drillTime.assign(t.blockCount + 1, 0);
-  for (int i = 1; i <= t.blockCount; ++i) {
-    t.blockMass[i] = std::uniform_int_distribution<int>(0, t.massLimit)(random);
-  }
-  for (int i = 1; i < t.blockCount; ++i) {
-    t.jointMass[i] = std::uniform_int_distribution<int>(shape.minJointMass, 8)(random);
-    t.drillTime[i] = std::uniform_int_distribution<int>(0, 30)(random);
-  }
-  return t;
-}
-
-std::string taskText(const RandomTask& t) {
-  std::string text = std::to_string(t.blockCount) + " " + std::to_string(t.massLimit) + "\n";
-  for (int i = 1; i <= t.blockCount; ++i) text += std::to_string(t.blockMass[i]) + "\n";
-  for (int i = 1; i < t.blockCount; ++i) {
-    text += std::to_string(t.jointMass[i]) + " " + std::to_string(t.drillTime[i]) + "\n";
-  }
-  return text;
-}
-
-// Bit h-1 of `holes` drills joint h. The time, or -1 when a piece is too heavy.
-int timeOfHoleSet(const RandomTask& t, std::uint32_t holes) {
-  int time = 0;
-  int pieceMass = 0;
-  for (int block = 1; block <= t.blockCount; ++block) {
-    pieceMass += t.blockMass[block];
-    if (block == t.blockCount || ((holes >> (block - 1)) & 1u) != 0) {
-      if (pieceMass > t.massLimit) return -1;
-      if (block < t.blockCount) time += t.drillTime[block];
-      pieceMass = 0;
-    } else {
-      pieceMass += t.jointMass[block];
-    }
-  }
-  return time;
-}
-
-std::string answerText(const RandomTask& t, std::uint32_t holes) {
-  std::string lines;
-  int count = 0;
-  for (int h = 1; h < t.blockCount; ++h) {
-    if (((holes >> (h - 1)) & 1u) != 0) {
-      lines += std::to_string(h) + "\n";
-      ++count;
-    }
-  }
-  return std::to_string(count) + "\n" + lines;
-}
-
 TEST(DrillRandomTest, OptimalTimeMatchesExhaustiveSearch) {
   std::mt19937 random(20261222);
   for (int round = 0; round < 250; ++round) {
@@ -339,30 +179,12 @@ TEST(DrillRandomTest, OptimalTimeMatchesExhaustiveSearch) {
 
 // Larger tasks, joints of any sign (so a piece's mass can fall as it grows and
 // the scan may stop anywhere): the hole set that the optimum's own steps pick,
-// rebuilt here one start at a time, must get "OK".
+// rebuilt by the test one start at a time, must get "OK".
 TEST(DrillRandomTest, LargeTasksMatchTheStepsTakenOneByOne) {
   std::mt19937 random(7);
   for (int round = 0; round < 40; ++round) {
     const RandomTask t = makeRandomTask(random, {20, 300, 400, -8});
-    std::vector<int> prefix(t.blockCount + 1, 0);
-    for (int i = 1; i <= t.blockCount; ++i) {
-      prefix[i] = prefix[i - 1] + t.blockMass[i] + (i < t.blockCount ? t.jointMass[i] : 0);
-    }
-    std::vector<int> best(t.blockCount + 1, 0);
-    std::vector<int> from(t.blockCount + 1, 0);
-    for (int i = 1; i <= t.blockCount; ++i) {
-      const int joint = i < t.blockCount ? t.jointMass[i] : 0;
-      from[i] = i - 1;
-      for (int j = i - 2; j >= 0; --j) {
-        if (prefix[i] - prefix[j] - joint > t.massLimit) break;
-        if (best[j] < best[from[i]]) from[i] = j;
-      }
-      best[i] = best[from[i]] + t.drillTime[i];
-    }
-    std::vector<int> holes;
-    for (int at = from[t.blockCount]; at > 0; at = from[at]) holes.insert(holes.begin(), at);
-    std::string answer = std::to_string(holes.size()) + "\n";
-    for (const int h : holes) answer += std::to_string(h) + "\n";
+    const std::string answer = holesText(scanHoles(t));
     EXPECT_EQ(runOnFiles(DRILLCHECK_PATH, taskText(t), answer).output, ok) << taskText(t);
   }
 }

@@ -16,8 +16,9 @@ namespace {
 // decimals, negative decimals and in exponent notation.
 const char* const instanceNames[] = {"eil51", "berlin52", "gr96", "kroA100", "rd100"};
 
-std::string instancePath(const std::string& name, const char* suffix) {
-  return std::string(TOUR_INSTANCES_DIR) + "/" + name + suffix;
+// Each instance is a task folder of the golden cases.
+std::string instancePath(const std::string& name, const char* file) {
+  return std::string(GOLDEN_CASES_DIR) + "/tourcheck/tsplib-" + name + "/" + file;
 }
 
 struct Instance {
@@ -28,7 +29,7 @@ struct Instance {
 
 Instance loadInstance(const std::string& name) {
   Instance instance;
-  std::istringstream input(readFileBytes(instancePath(name, ".in")));
+  std::istringstream input(readFileBytes(instancePath(name, "task.txt")));
   int count = 0;
   input >> count;
   instance.x.assign(count + 1, 0);
@@ -39,7 +40,7 @@ Instance loadInstance(const std::string& name) {
     instance.x[k] = static_cast<double>(std::strtold(x.c_str(), nullptr));
     instance.y[k] = static_cast<double>(std::strtold(y.c_str(), nullptr));
   }
-  std::istringstream answer(readFileBytes(instancePath(name, ".ans")));
+  std::istringstream answer(readFileBytes(instancePath(name, "answer-published-tour.txt")));
   std::string length;
   answer >> length;
   instance.declaredLength = std::strtold(length.c_str(), nullptr);
@@ -107,7 +108,7 @@ class InstanceTest : public ::testing::TestWithParam<const char*> {
   void SetUp() override {
     name_ = GetParam();
     instance_ = loadInstance(name_);
-    input_ = readFileBytes(instancePath(name_, ".in"));
+    input_ = readFileBytes(instancePath(name_, "task.txt"));
   }
   std::string name_;
   Instance instance_;
@@ -115,8 +116,9 @@ class InstanceTest : public ::testing::TestWithParam<const char*> {
 };
 
 TEST_P(InstanceTest, PublishedTourIsAcceptedWithItsLength) {
-  const ProgramRun run =
-      runProgram(TOURCHECK_PATH, {instancePath(name_, ".in"), instancePath(name_, ".ans")});
+  const ProgramRun run = runProgram(
+      TOURCHECK_PATH,
+      {instancePath(name_, "task.txt"), instancePath(name_, "answer-published-tour.txt")});
   const double length = tourLength(instance_, instance_.route);
   EXPECT_NEAR(length, instance_.declaredLength, 1e-9 * length);
   expectAccepted(run, length);

@@ -15,39 +15,18 @@ using checkrt::operator""_cp850;
 
 // Three cities whose legs are 3, 4 and 5: T = 12 for 1 2 3 1 and 1 3 2 1.
 const std::string triangle = "3\n0 0\n3 0\n3 4\n";
-const std::string fiveCities = "5\n0 0\n1 0\n2 0\n3 0\n4 0\n";
-const std::string oneCity = "1\n5 7\n";
-const std::string onePoint = "3\n2.5 -1\n2.5 -1\n2.5 -1\n";
 
 // The 23-character texts of the lengths that the cases declare or compute.
-const std::string zero = " 0.000000000000000E+000";
-const std::string half = " 5.000000000000000E-001";
 const std::string twelve = " 1.200000000000000E+001";
 const std::string twelvePointFive = " 1.250000000000000E+001";
 
 std::string line(std::string_view text) {
   return std::string(text) + "\r\n";
 }
-std::string line(std::string_view text, long number) {
-  return line(std::string(text) + std::to_string(number));
-}
 
 const std::string surplusText = line("Liigsed sümbolid rea lõpus"_cp850);
 const std::string surplusLines = line("Liigsed read faili lõpus"_cp850);
-const std::string shortLine = line("Enneaegne rea lõpp"_cp850);
 
-std::string badCity(long city) {
-  return line("Lubamatu linn "_cp850, city);
-}
-std::string badStart(long city) {
-  return line("Lubamatu alguspunkt "_cp850, city);
-}
-std::string badEnd(long city) {
-  return line("Lubamatu lõpp-punkt "_cp850, city);
-}
-std::string repeated(long city) {
-  return line("Korduv linn "_cp850, city);
-}
 std::string accepted(const std::string& length) {
   return line(std::string("Korras: "_cp850) + length);
 }
@@ -74,105 +53,15 @@ std::string inOrderAnswer(long count) {
   return answer + "1\n";
 }
 
-const GoldenCase goldenCases[] = {
-    // The worked example: the tolerance is relative to T = 12.
-    {"DeclaredTwelve", triangle, "12\n1 2 3 1\n", accepted(twelve), 0},
-    {"JustAboveWithinTolerance", triangle, "12.0001\n1 2 3 1\n", accepted(twelve), 0},
-    {"JustBelowWithinTolerance", triangle, "11.9999\n1 2 3 1\n", accepted(twelve), 0},
-    {"BeyondTolerance", triangle, "12.0002\n1 2 3 1\n",
-     wrongLength(" 1.200020000000000E+001", twelve), 1},
-    {"DoubleJustAboveTheTolerance", triangle, "12.00012\n1 2 3 1\n",
-     wrongLength(" 1.200012000000000E+001", twelve), 1},
-    {"ReversedTour", triangle, "12\n1 3 2 1\n", accepted(twelve), 0},
-    {"LengthWithExponentAndCrLf", triangle, "1.2e1\r\n1 2 3 1\r\n", accepted(twelve), 0},
-    {"CarriageReturnsAlone", triangle, "12\r1 2 3 1\r", accepted(twelve), 0},
-    {"RouteWithoutLineEnd", triangle, "12\n1 2 3 1", accepted(twelve), 0},
-    {"EndOfFileMarkAfterRoute", triangle, "12\n1 2 3 1\n\x1a", accepted(twelve), 0},
-    {"BlanksAndTabsAfterNumbers", triangle, "12 \t\n\t 1 2 3 1 \t\n", accepted(twelve), 0},
-    {"BlankLinesBeforeLength", triangle, "\n \n\t\n12\n1 2 3 1\n", accepted(twelve), 0},
-    {"InputPassesOverTextAfterNumbers", "3 cities\n0\n0 first\n3 0\n3 4\nnot read\n",
-     "12\n1 2 3 1\n", accepted(twelve), 0},
-
-    // City numbers count by their value and are tested as read.
-    {"CityWithPlusSign", triangle, "12\n1 +2 3 1\n", accepted(twelve), 0},
-    {"CityWithLeadingZeros", triangle, "12\n1 002 3 1\n", accepted(twelve), 0},
-    {"CityInHexadecimal", triangle, "12\n1 $2 3 1\n", accepted(twelve), 0},
-    {"CityZero", triangle, "12\n1 0 3 1\n", badCity(0), 1},
-    {"CityAboveN", triangle, "12\n1 4 3 1\n", badCity(4), 1},
-    {"NegativeCity", triangle, "12\n1 -2 3 1\n", badCity(-2), 1},
-    {"CityBeyondSixteenBits", triangle, "12\n1 65538 3 1\n", badCity(65538), 1},
-    {"FirstBadCityEndsTheReading", triangle, "12\n1 0 x 1\n", badCity(0), 1},
-    {"CityBeyondThirtyTwoBits", triangle, "12\n1 4294967298 3 1\n", mainRoutineError(106), 106},
-    {"CityWrittenAsReal", triangle, "12\n1 2.0 3 1\n", mainRoutineError(106), 106},
-    {"CityNotANumber", triangle, "12\n1 a 3 1\n", mainRoutineError(106), 106},
-
-    // The tour checks, in order: start, end, repeats.
-    {"WrongStart", triangle, "12\n2 1 3 2\n", badStart(2), 1},
-    {"WrongStartAndEnd", triangle, "12\n3 1 2 2\n", badStart(3), 1},
-    {"WrongEnd", triangle, "12\n1 2 3 2\n", badEnd(2), 1},
-    {"CityOneRepeated", triangle, "12\n1 1 2 1\n", repeated(1), 1},
-    {"OtherCityRepeated", triangle, "12\n1 2 2 1\n", repeated(2), 1},
-    {"FirstOfTwoRepeatsDecides", fiveCities, "4\n1 3 2 3 2 1\n", repeated(3), 1},
-    {"FirstIndexNotFirstPairDecides", fiveCities, "4\n1 2 3 3 2 1\n", repeated(2), 1},
-
-    // The layout of the answer.
-    {"RouteLineShort", triangle, "12\n1 2 3\n", shortLine, 1},
-    {"RouteSplitOverTwoLines", triangle, "12\n1 2\n3 1\n", shortLine, 1},
-    {"EndOfFileMarkInsideRoute", triangle, "12\n1 2 \x1a 3 1\n", shortLine, 1},
-    {"RouteLineEmpty", triangle, "12\n\n1 2 3 1\n", shortLine, 1},
-    {"RouteLineMissing", triangle, "12\n", shortLine, 1},
-    {"OneNumberTooMany", triangle, "12\n1 2 3 1 2\n", surplusText + accepted(twelve), 0},
-    {"SurplusNumberNeverRead", triangle, "12\n1 2 3 1 99\n", surplusText + accepted(twelve), 0},
-    {"OnlyTheRoute", triangle, "1 2 3 1\n", surplusText + shortLine, 1},
-    {"EmptyLineAfterRoute", triangle, "12\n1 2 3 1\n\n", surplusLines + accepted(twelve), 0},
-    {"BlanksAfterLastLineEnd", triangle, "12\n1 2 3 1\n  ", surplusLines + accepted(twelve), 0},
-    {"AllThreeWarningsInOrder", triangle, "12 x\n1 2 3 1 y\nz\n",
-     surplusText + surplusText + surplusLines + accepted(twelve), 0},
-    {"WarningsThenWrongLength", triangle, "12.5 x\n1 2 3 1 y\n\n",
-     surplusText + surplusText + surplusLines + wrongLength(twelvePointFive, twelve), 1},
-    {"OnlyLineEnds", triangle, "\n\n\n", shortLine, 1},
-    {"EmptyAnswer", triangle, "", mainRoutineError(106), 106},
-    {"LengthNotAReal", triangle, "abc\n1 2 3 1\n", mainRoutineError(106), 106},
-    {"LengthWithComma", triangle, "12,0\n1 2 3 1\n", mainRoutineError(106), 106},
-    {"WarningStaysBeforeReport", triangle, "12 x\n1 a 3 1\n", surplusText + mainRoutineError(106),
-     106},
-
-    // Degenerate tours: T = 0 accepts only L = 0.
-    {"OneCity", oneCity, "0\n1 1\n", accepted(zero), 0},
-    {"OneCityWrongLength", oneCity, "0.5\n1 1\n", wrongLength(half, zero), 1},
-    {"OneCityOtherCity", oneCity, "0\n1 2\n", badCity(2), 1},
-    {"AllCitiesAtOnePoint", onePoint, "0\n1 2 3 1\n", accepted(zero), 0},
-    {"AllCitiesAtOnePointWrongLength", onePoint, "0.5\n1 3 2 1\n", wrongLength(half, zero), 1},
-
-    // A declared length too large for a double ends the run only once the
-    // layout and the route have passed.
-    {"HugeLengthValidRoute", triangle, "1e999\n1 2 3 1\n", mainRoutineError(205), 205},
-    {"HugeLengthWarningsFirst", triangle, "1e999\n1 2 3 1 x\n", surplusText + mainRoutineError(205),
-     205},
-    {"HugeLengthRepeatedCity", triangle, "1e999\n1 2 2 1\n", repeated(2), 1},
-    {"HugeLengthShortRoute", triangle, "1e999\n1 2\n", shortLine, 1},
-
-    {"AsManyCitiesAsTheTablesHold", citiesOnALine(100), inOrderAnswer(100),
+// The cases built by code; the others are in tests/golden/tourcheck.
+const GoldenCase builtCases[] = {
+    {"AsManyCitiesAsTheTablesHold", TOURCHECK_PATH, citiesOnALine(100), inOrderAnswer(100),
      accepted(" 1.980000000000000E+002"), 0},
-
-    // Counts the task should never hold.
-    {"CountAboveTables", citiesOnALine(101), "0\n1 1\n", mainRoutineError(201), 201},
-    {"CountBeyondSixteenBits", "65537\n", "0\n1 1\n", mainRoutineError(201), 201},
-    {"NegativeCountBeyondSixteenBits", "-70000\n", "0\n", mainRoutineError(201), 201},
-    {"CountZeroRejectsEveryCity", "0\n", "0\n1\n", badCity(1), 1},
-    {"CountZeroEmptyRoute", "0\n", "0\n\n", shortLine, 1},
-    {"NegativeCountReadsNoRoute", "-1\n", "0\n", badStart(0), 1},
-    {"NegativeCountRouteIsSurplus", "-1\n", "0\n1 1\n", surplusText + badStart(0), 1},
-    {"CoordinateNotAReal", "3\n0 0\n3 x\n3 4\n", "12\n1 2 3 1\n", mainRoutineError(106), 106},
+    {"CountAboveTables", TOURCHECK_PATH, citiesOnALine(101), "0\n1 1\n", mainRoutineError(201),
+     201},
 };
 
-class GoldenTest : public ::testing::TestWithParam<GoldenCase> {};
-
-TEST_P(GoldenTest, WritesTheExpectedLinesAndExitCode) {
-  expectGoldenRun(TOURCHECK_PATH, GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Tourcheck, GoldenTest, ::testing::ValuesIn(goldenCases), goldenCaseName);
+INSTANTIATE_TEST_SUITE_P(Tourcheck, GoldenTest, ::testing::ValuesIn(builtCases), goldenCaseName);
 
 // The report of `number` after `lines`, whatever the depth of the back-trace:
 // a held overflow surfaces inside whichever routine takes the next real step.

@@ -18,19 +18,38 @@ std::int32_t wrap(std::int64_t value) {
 }
 
 // The optimal-time steps one start at a time, with 32-bit wrapping sums and
-// signed comparisons: the reference for every table.
-std::vector<std::int32_t> literalBestTimes(const DrillTask& task) {
-  std::vector<std::int32_t> best(task.blockCount + 1, 0);
+// signed comparisons: the reference for every table. `start` holds the start
+// each best time came from.
+struct LiteralScan {
+  std::vector<std::int32_t> best;
+  std::vector<std::int32_t> start;
+};
+
+LiteralScan literalScan(const DrillTask& task) {
+  LiteralScan scan{std::vector<std::int32_t>(task.blockCount + 1, 0),
+                   std::vector<std::int32_t>(task.blockCount + 1, 0)};
   for (std::int32_t i = 1; i <= task.blockCount; ++i) {
     std::int32_t from = i - 1;
     for (std::int32_t j = i - 2; j >= 0; --j) {
       const std::int32_t mass = wrap(std::int64_t{task.massPrefix[i]} - task.massPrefix[j]);
       if (wrap(std::int64_t{mass} - task.jointMass[i]) > task.massLimit) break;
-      if (best[j] < best[from]) from = j;
+      if (scan.best[j] < scan.best[from]) from = j;
     }
-    best[i] = wrap(std::int64_t{best[from]} + task.drillTime[i]);
+    scan.start[i] = from;
+    scan.best[i] = wrap(std::int64_t{scan.best[from]} + task.drillTime[i]);
   }
-  return best;
+  return scan;
+}
+
+std::vector<std::int32_t> literalBestTimes(const DrillTask& task) {
+  return literalScan(task).best;
+}
+
+// The starts the checker names on its filled table.
+std::vector<std::int32_t> bestStarts(const DrillTask& task) {
+  std::vector<std::int32_t> starts(task.blockCount + 1, 0);
+  for (std::int32_t i = 1; i <= task.blockCount; ++i) starts[i] = drillcheck::bestStart(task, i);
+  return starts;
 }
 
 std::vector<std::int32_t> computedBestTimes(DrillTask& task) {
@@ -143,7 +162,7 @@ std::int32_t draw(std::mt19937& random, Range range) {
   return std::uniform_int_distribution<std::int32_t>(range.low, range.high)(random);
 }
 
-TEST(OptimalTimeTest, SameBestTimesAsTheStepsOneByOne) {
+TEST(OptimalTimeTest, SameBestTimesAndStartsAsTheStepsOneByOne) {
   std::mt19937 random(20261223);
   auto task = std::make_unique<DrillTask>();
   for (const TaskShape& shape : shapes) {
@@ -172,8 +191,9 @@ TEST(OptimalTimeTest, SameBestTimesAsTheStepsOneByOne) {
       if (shape.fixup == Fixup::rawPrefix) {
         for (int i = 1; i <= task->blockCount; ++i) task->massPrefix[i] = task->blockMass[i];
       }
-      const std::vector<std::int32_t> expected = literalBestTimes(*task);
-      ASSERT_EQ(computedBestTimes(*task), expected) << "round " << round;
+      const LiteralScan expected = literalScan(*task);
+      ASSERT_EQ(computedBestTimes(*task), expected.best) << "round " << round;
+      ASSERT_EQ(bestStarts(*task), expected.start) << "round " << round;
     }
   }
 }

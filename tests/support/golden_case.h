@@ -1,17 +1,19 @@
 #pragma once
 // A golden case: the two files a checker is given, and the bytes and exit code
-// a grading system must then see.
+// a grading system must then see. Most cases are files in task folders
+// (task_folders.h); those built by code (large or generated files) are C++
+// tables beside their checker's tests, run by the same driver:
+//
+//   INSTANTIATE_TEST_SUITE_P(Checker, GoldenTest, ::testing::ValuesIn(table), goldenCaseName);
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-#include "report_match.h"
-#include "run_program.h"
-
 struct GoldenCase {
-  const char* name;
+  std::string name;
+  std::string program;  // the checker's path
   std::string input;
   std::string answer;
   std::string output;  // "0x????????" stands for any address
@@ -27,10 +29,5 @@ inline std::string goldenCaseName(const ::testing::TestParamInfo<GoldenCase>& in
   return info.param.name;
 }
 
-inline void expectGoldenRun(const char* program, const GoldenCase& c) {
-  const ProgramRun run = runOnFiles(program, c.input, c.answer);
-  EXPECT_TRUE(matchesWithAddresses(c.output, run.output)) << "expected:\n"
-                                                          << c.output << "actual:\n"
-                                                          << run.output;
-  EXPECT_EQ(run.exitCode, c.exitCode);
-}
+// Runs the case's program on its files: tests/golden_test.cpp.
+class GoldenTest : public ::testing::TestWithParam<GoldenCase> {};

@@ -53,6 +53,10 @@ void addStandardFiles(posix_spawn_file_actions_t& actions, const ProgramOptions&
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
     if (pipeEnds[0] >= 0) posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
   }
+  if (!options.errorPath.empty()) {
+    posix_spawn_file_actions_addopen(&actions, 2, options.errorPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  }
 }
 
 // The child inherits the limit; the test process keeps its own.

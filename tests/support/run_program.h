@@ -23,6 +23,8 @@ struct ProgramOptions {
   std::string outputPath;
   // Close standard output before the program starts.
   bool closeOutput = false;
+  // Standard error is this file; empty: the test's own.
+  std::string errorPath;
   // Standard output is a pipe whose reading end is already closed.
   bool brokenPipe = false;
   // The file-size limit (ulimit -f) the program runs under, in bytes; -1: none set.

@@ -1,0 +1,84 @@
+#include "judge_answer.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+namespace drillcheck {
+
+namespace {
+
+constexpr std::int64_t noValidSet = std::numeric_limits<std::int64_t>::max();
+
+JudgeAnswer refuse(std::string reason) {
+  return {{}, std::move(reason)};
+}
+
+std::string number(std::int64_t value) {
+  return std::to_string(value);
+}
+
+// When the times' magnitudes add up within the 32-bit range, no sum of an
+// answer's times wraps at any step, so the checker's sums are the true times.
+bool timesFit(const DrillTask& task) {
+  std::int64_t total = 0;
+  for (std::int32_t h = 1; h < task.blockCount; ++h) total += std::llabs(task.drillTime[h]);
+  return total <= std::numeric_limits<std::int32_t>::max();
+}
+
+// The least time of any hole set that the checker takes as valid (every piece
+// at most the limit, by its own piece mass): every start is tried, so masses
+// of any sign are right. noValidSet when there is none.
+std::int64_t leastValidTime(const DrillTask& task) {
+  std::vector<std::int64_t> least(static_cast<std::size_t>(task.blockCount) + 1, noValidSet);
+  least[0] = 0;
+  for (std::int32_t i = 1; i <= task.blockCount; ++i) {
+    for (std::int32_t j = 0; j < i; ++j) {
+      if (least[j] == noValidSet || pieceMass(task, j, i) > task.massLimit) continue;
+      least[i] = std::min(least[i], least[j] + task.drillTime[i]);
+    }
+  }
+  return least[task.blockCount];
+}
+
+std::string pieceText(std::int32_t start, std::int32_t end) {
+  return end == start + 1 ? "block " + number(end)
+                          : "blocks " + number(start + 1) + " to " + number(end);
+}
+
+}  // namespace
+
+JudgeAnswer judgeAnswer(const DrillTask& task) {
+  if (task.blockCount == 0) {
+    return refuse("the task has no blocks, and drillcheck refuses every hole count for it");
+  }
+  if (!timesFit(task)) {
+    return refuse(
+        "the drilling times, signs aside, add up to more than 2147483647, beyond the checker's "
+        "32-bit sums");
+  }
+  JudgeAnswer answer;
+  for (std::int32_t end = task.blockCount; end > 0;) {
+    const std::int32_t start = bestStart(task, end);
+    const std::int32_t mass = pieceMass(task, start, end);
+    if (mass > task.massLimit) {
+      return refuse(pieceText(start, end) + " weighs " + number(mass) + ", above the mass limit " +
+                    number(task.massLimit) +
+                    ", and the checker's own optimum keeps it as one piece: drillcheck rejects "
+                    "that answer");
+    }
+    if (start > 0) answer.holes.push_back(start);
+    end = start;
+  }
+  std::reverse(answer.holes.begin(), answer.holes.end());
+  const std::int64_t least = leastValidTime(task);
+  if (least < task.optimalTime) {
+    return refuse("a valid answer takes " + number(least) +
+                  ", less than the checker's own optimum " + number(task.optimalTime) +
+                  " (with negative or wrapping masses its scan can stop before a lighter piece): "
+                  "drillcheck would judge that answer better than its optimum");
+  }
+  return answer;
+}
+
+}  // namespace drillcheck

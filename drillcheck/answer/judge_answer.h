@@ -1,0 +1,21 @@
+#pragma once
+// The judge answer of a task: the holes of the optimum drillcheck finds, when
+// drillcheck accepts them and no answer can beat them in its eyes.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "drill_task.h"
+
+namespace drillcheck {
+
+struct JudgeAnswer {
+  std::vector<std::int32_t> holes;  // increasing
+  std::string refusal;              // why there is none; empty when holes is the answer
+};
+
+// For a task read and its optimal time computed.
+JudgeAnswer judgeAnswer(const DrillTask& task);
+
+}  // namespace drillcheck

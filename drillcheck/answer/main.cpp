@@ -1,0 +1,69 @@
+// drillcheck-answer TASK_FILE: writes on standard output the judge answer of a
+// drilling task (the hole count, then one hole a line, LF line ends): the holes
+// of the optimum drillcheck itself finds, which it then judges "OK". Exit 0; or
+// exit 1 with the reason on standard error when drillcheck cannot read the task
+// or cannot judge that answer "OK", or when an answer could beat drillcheck's
+// optimum, which it would judge as a fault of its own.
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "drill_task.h"
+#include "judge_answer.h"
+#include "task_in_child.h"
+
+namespace {
+
+std::string readFailure(int number) {
+  if (number < 0) return "the checker's reading could not be run";
+  std::string text = "drillcheck cannot read the task: run-time error " + std::to_string(number);
+  switch (number) {
+    case 2:
+      return text + " (the file does not exist)";
+    case 3:
+      return text + " (a folder on its path does not exist)";
+    case 5:
+      return text + " (access denied, or a folder)";
+    case 106:
+      return text + " (a malformed number, or a number missing)";
+    case 201:
+      return text + " (a block count outside 0..1000)";
+    case 206:
+      return text + " (a path longer than 255 bytes)";
+    default:
+      return text;
+  }
+}
+
+int fail(const char* path, const std::string& reason) {
+  std::fprintf(stderr, "drillcheck-answer: %s: %s\n", *path == '\0' ? "standard input" : path,
+               reason.c_str());
+  return 1;
+}
+
+// The tables are 24 KB: not on the stack.
+drillcheck::DrillTask task;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fputs("usage: drillcheck-answer TASK_FILE > ANSWER_FILE\n", stderr);
+    return 1;
+  }
+  const char* const path = argv[1];
+  const int readError = drillcheck::readTaskAsTheChecker(path, task);
+  if (readError != 0) return fail(path, readFailure(readError));
+  drillcheck::computeOptimalTime(task);
+  const drillcheck::JudgeAnswer answer = drillcheck::judgeAnswer(task);
+  if (!answer.refusal.empty()) return fail(path, "no judge answer: " + answer.refusal);
+
+  std::printf("%zu\n", answer.holes.size());
+  for (const std::int32_t hole : answer.holes) std::printf("%d\n", static_cast<int>(hole));
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    return fail(path, std::string("cannot write the answer: ") + std::strerror(errno));
+  }
+  return 0;
+}
