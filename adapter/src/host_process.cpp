@@ -5,9 +5,17 @@
 
 #if defined(_WIN32)
 
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+
 namespace adapter {
 
+// The protocols' messages end lines with LF alone, on every system.
 HostFaults prepareProcess() {
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
   return {};
 }
 

@@ -45,7 +45,10 @@ AdapterRun runAdapter(const std::string& program, const std::vector<std::string>
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0600);
   std::vector<char*> argv;
-  const std::vector<std::string> launcher = adapterLauncher();
+  const std::string otherBuild = adapterEnvironment("CHECKERS_ADAPTER_DIR");
+  const std::vector<std::string> launcher =
+      !otherBuild.empty() && program.starts_with(otherBuild) ? adapterLauncher()
+                                                             : std::vector<std::string>{};
   for (const auto& word : launcher) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
