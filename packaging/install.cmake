@@ -16,7 +16,7 @@ foreach(checker tourcheck drillcheck)
     install(FILES ${alias} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   endforeach()
 endforeach()
-install(PROGRAMS adapter/checker-bundle DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(PROGRAMS ${CMAKE_BINARY_DIR}/adapter/checker-bundle DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CHECKERS_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # The package's copyright file names the licence, then gives its text.
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE CHECKERS_LICENSE_TEXT)

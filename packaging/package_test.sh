@@ -3,15 +3,8 @@
 # CPack, installs it with dpkg into a scratch root (unpacks it there when not
 # run as root) and runs the programs from there.
 #   package_test.sh BUILD_FOLDER
-set -eu
+. "$(dirname "$0")/../tests/support/harness.sh"
 build=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 
 programs="tourcheck drillcheck checker-bundle"
 for checker in tourcheck drillcheck; do
@@ -57,19 +50,16 @@ mkdir "$work/feedback"
 
 [ "$("$bin/drillcheck" "$work/drill.in" "$work/drill.ans")" = "$(printf 'OK\r')" ] ||
   fail "drillcheck from the package"
-set +e
-"$bin/tourcheck" "$work/tour.in" "$work/tour.ans" >/dev/null
-[ $? -eq 0 ] || fail "tourcheck from the package"
-"$bin/tourcheck-kattis" "$work/tour.in" "$work/tour.ans" "$work/feedback" <"$work/tour.ans" 2>/dev/null
-[ $? -eq 42 ] || fail "tourcheck-kattis from the package"
-"$bin/drillcheck-testlib" "$work/drill.in" "$work/drill.ans" "$work/drill.ans" 2>/dev/null
-[ $? -eq 0 ] || fail "drillcheck-testlib from the package"
-"$bin/drillcheck-ejudge" "$work/drill.in" "$work/tour.ans" </dev/null >/dev/null 2>&1
-[ $? -eq 5 ] || fail "drillcheck-ejudge from the package"
-set -e
-mkdir "$work/problem"
+expect_exit 0 "tourcheck from the package" "$bin/tourcheck" "$work/tour.in" "$work/tour.ans" >/dev/null
+expect_exit 42 "tourcheck-kattis from the package" \
+  "$bin/tourcheck-kattis" "$work/tour.in" "$work/tour.ans" "$work/feedback" <"$work/tour.ans" 2>/dev/null
+expect_exit 0 "drillcheck-testlib from the package" \
+  "$bin/drillcheck-testlib" "$work/drill.in" "$work/drill.ans" "$work/drill.ans" 2>/dev/null
+expect_exit 5 "drillcheck-ejudge from the package" \
+  "$bin/drillcheck-ejudge" "$work/drill.in" "$work/tour.ans" </dev/null >/dev/null 2>&1
+mkdir -p "$work/problem/data"
 "$bin/checker-bundle" cms tourcheck "$work/problem" >/dev/null
 [ "$("$work/problem/check/checker" "$work/tour.in" "$work/tour.ans" "$work/tour.ans" 2>/dev/null)" = 1.0 ] ||
   fail "a CMS checker bundled from the package"
 
-[ "$failures" -eq 0 ]
+finish
