@@ -191,6 +191,9 @@ d=$work/cms/data/secret
 [ "$("$checker" "$d/1.in" "$d/1.ans" "$work/accepted.out" 2>/dev/null)" = "1.0" ] || fail "cms: accepted"
 [ "$("$checker" "$d/1.in" "$d/1.ans" "$work/wrong.out" 2>/dev/null)" = "0.0" ] || fail "cms: wrong"
 [ "$("$checker" "$d/1.in" "$d/1.ans" "$work/junk.out" 2>/dev/null)" = "0.0" ] || fail "cms: junk"
+# A folder named like an option, after --.
+mkdir -p "$work/-p/data"
+[ "$(cd "$work" && "$bundle" cms tourcheck -- -p/)" = ./-p/check/checker ] || fail "a folder named -p"
 
 # problem.yaml of the legacy layout: the text before, the text after (- for
 # unchanged; then the exit status is 1, the message names the last field and
