@@ -92,13 +92,20 @@ file(READ ${PROJECT_SOURCE_DIR}/LICENSE CHECKERS_LICENSE_TEXT)
 file(WRITE ${CMAKE_BINARY_DIR}/copyright
   "Upstream-Name: contest-checkers\nFiles: *\nLicense: MIT\n\n${CHECKERS_LICENSE_TEXT}")
 install(FILES ${CMAKE_BINARY_DIR}/copyright DESTINATION ${CHECKERS_DOC_DIR})
+# What the package means to be, for Debian's package checks.
+install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
+  RENAME contest-checkers)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME contest-checkers)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-  "Answer checkers for a closed-tour and a rock-drilling task, with grading-system adapters")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "answer checkers for a closed-tour and a rock-drilling task")
+set(CPACK_PACKAGE_DESCRIPTION
+  "tourcheck and drillcheck check contestants' answers to two
+programming-contest tasks. Adapters run them as the Kattis problem-package
+format and DOMjudge, CMS, testlib-style systems and ejudge call a checker,
+and checker-bundle puts a validator into a problem package.")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Checkers maintainers <checkers@localhost>")
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

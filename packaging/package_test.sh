@@ -35,6 +35,14 @@ fi
 [ -z "$(dpkg-deb -f "$deb" Depends)" ] || fail "the package depends on something"
 [ "$(dpkg-deb -f "$deb" Package)" = contest-checkers ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version $(dpkg-deb -f "$deb" Version)"
+# Debian's own checks, where they are installed; the maintainer's address is a
+# placeholder.
+if command -v lintian >/dev/null; then
+  lintian --fail-on error,warning --suppress-tags bogus-mail-host,bogus-mail-host-in-debian-changelog \
+    "$deb" >"$work/lintian" 2>/dev/null || fail "lintian: $(cat "$work/lintian")"
+else
+  echo "skipped: lintian is not installed"
+fi
 
 # Pages gzipped with the version, each with the sections a reader looks for;
 # the adapters' names are links to their one page. The documents: the
