@@ -152,6 +152,9 @@ judge_all "$s/run" "$work/source/data/secret" "$work" ""
 "$bundle" kattis tourcheck --source "$work/newer" >/dev/null 2>&1
 [ -f "$work/newer/output_validator/tourcheck-kattis.cpp" ] && [ ! -e "$work/newer/output_validator/run" ] ||
   fail "source: the newer layout's folder"
+# Both layouts' folders in one package are named.
+"$bundle" kattis-legacy tourcheck "$work/newer" >/dev/null 2>"$work/err"
+grep -q 'output_validator is the newer layout.*remove it' "$work/err" || fail "both layouts: no note"
 if $as_root; then
   # Flattened, as the run user: first build in a folder it may write, then a
   # second build where neither the folder nor run is its own, which must leave
