@@ -43,9 +43,19 @@ add_custom_target(documents ALL DEPENDS ${CHECKERS_DOCUMENTS})
 add_custom_target(programs)
 add_dependencies(programs ${CHECKERS_PROGRAMS} documents)
 
+# The one-file sources that checker-bundle --source puts into a package.
+set(CHECKERS_ONE_FILE_SOURCES)
+foreach(checker tourcheck drillcheck)
+  foreach(protocol kattis cms testlib ejudge)
+    list(APPEND CHECKERS_ONE_FILE_SOURCES ${CMAKE_BINARY_DIR}/adapter/source/${checker}-${protocol}.cpp)
+  endforeach()
+endforeach()
+add_dependencies(programs tourcheck-sources drillcheck-sources)
+
 # The install copies nothing unless all of it is built, so a prefix is never
 # left half installed: this check comes before every other install rule.
-set(CHECKERS_INSTALLED_FILES ${CMAKE_BINARY_DIR}/adapter/checker-bundle ${CHECKERS_DOCUMENTS})
+set(CHECKERS_INSTALLED_FILES ${CMAKE_BINARY_DIR}/adapter/checker-bundle ${CHECKERS_DOCUMENTS}
+  ${CHECKERS_ONE_FILE_SOURCES})
 foreach(program ${CHECKERS_PROGRAMS})
   list(APPEND CHECKERS_INSTALLED_FILES $<TARGET_FILE:${program}>)
 endforeach()
@@ -71,11 +81,9 @@ endforeach()
 install(FILES ${CMAKE_BINARY_DIR}/documents/changelog.gz ${CMAKE_BINARY_DIR}/documents/README.md.gz
   DESTINATION ${CHECKERS_DOC_DIR})
 install(PROGRAMS ${CMAKE_BINARY_DIR}/adapter/checker-bundle DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The one-file sources that checker-bundle --source puts into a package, where
-# the build has made them.
-install(DIRECTORY ${CMAKE_BINARY_DIR}/adapter/source/
-  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/contest-checkers/source OPTIONAL
-  FILES_MATCHING PATTERN "*.cpp")
+# The one-file sources, for checker-bundle --source.
+install(FILES ${CHECKERS_ONE_FILE_SOURCES}
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/contest-checkers/source)
 
 # Each adapter's name opens the one page that describes them all: a link, as
 # Debian prefers to a .so page.
