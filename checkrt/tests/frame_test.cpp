@@ -108,6 +108,9 @@ TEST(EndingTest, RunErrorInTheMainRoutineGivesTheFourLineReport) {
 // A fault while the report is written keeps the first error's number and the
 // part of its report that was pending.
 TEST(EndingTest, AFaultInTheReportKeepsTheFirstError) {
+#ifdef CHECKERS_SANITIZE
+  GTEST_SKIP() << "the sanitizer runtime takes these signals itself";
+#endif
   const ProgramRun run = runProgram(FAULT_PROGRAM, {"nested"});
   EXPECT_EQ(run.exitCode, 201);
   const std::string head = firstLine + "Runtime error 201 at 0x";
