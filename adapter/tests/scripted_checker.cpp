@@ -28,15 +28,31 @@ void writeAll(std::string_view bytes) {
 // Read each time: nothing may survive from one run to the next.
 volatile int* faultAddress = nullptr;
 
+struct Script {
+  std::string how;
+  int number = 0;
+  std::string bytes;
+};
+
+// The ending jumps over the main routine's frame, so what has a destructor
+// lives outside it.
+Script script;
+
+void readScript() {
+  std::ifstream in(std::string(checkrt::argText(1).view()), std::ios::binary);
+  script = Script{};
+  in >> script.how >> script.number;
+  in.get();
+  script.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 }  // namespace
 
 void scriptedMain() {
-  std::ifstream in(std::string(checkrt::argText(1).view()), std::ios::binary);
-  std::string how;
-  int number = 0;
-  in >> how >> number;
-  in.get();
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  readScript();
+  const std::string& how = script.how;
+  const int number = script.number;
+  const std::string& bytes = script.bytes;
   if (bytes.ends_with("\r\n")) {
     writeAll(std::string_view(bytes).substr(0, bytes.size() - 2));
     checkrt::endLine();

@@ -132,6 +132,9 @@ int openDescriptors() {
 }
 
 TEST(HostedRun, FilesLeftOpenByAnEndingAreClosed) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "the open descriptors are counted in /proc";
+#endif
   TemporaryFolder folder;
   static std::string path;
   path = folder.file("answer");
