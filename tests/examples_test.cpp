@@ -35,7 +35,8 @@ std::vector<fs::path> filesOf(const fs::path& folder) {
 std::vector<fs::path> exampleFolders() {
   std::vector<fs::path> folders;
   for (const fs::path& entry : filesOf(EXAMPLES_DIR)) {
-    if (fs::is_directory(entry)) folders.push_back(entry);
+    // The problem packages are judged through their validators, by their own test.
+    if (fs::is_directory(entry) && entry.filename() != "problems") folders.push_back(entry);
   }
   return folders;
 }
