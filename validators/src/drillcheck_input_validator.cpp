@@ -103,7 +103,7 @@ Findings validateDrill(std::string_view bytes, const validators::ValidatorOption
                        " is complete (drillcheck would read a missing number as 0)");
     return findings;
   }
-  validators::runReading(readDrillTask, bytes);
+  // That reading read the same task as the first.
   checkModel(findings);
   if (options.strict && task.blockCount >= 1) {
     using validators::TokenForm;

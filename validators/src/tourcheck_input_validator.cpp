@@ -53,19 +53,19 @@ TourReading readTourTask(std::string_view task) {
 
 // Where a failed reading stopped.
 std::string faultPlace(const TourReading& reading) {
-  if (reading.cityCount == noCityCount || reading.citiesReached == 0) {
-    return reading.cityCount == noCityCount ? "the city count N" : "city 1";
-  }
-  return "city " + std::to_string(reading.citiesReached);
+  if (reading.cityCount == noCityCount) return "the city count N";
+  return "city " + std::to_string(reading.citiesReached > 1 ? reading.citiesReached : 1);
 }
 
-// Every leg the checker may compute, by its own legLength: the first pair whose
-// leg is beyond the double range ends the pass with run-time error 205.
+// Every leg the checker may compute, by its own legLength on the task it
+// reads: the first pair whose leg is beyond the double range ends the pass
+// with run-time error 205.
 std::int16_t legFrom = 0;
 std::int16_t legTo = 0;
 double longestLeg = 0;
 
 [[gnu::noinline]] void measureLegs() {
+  tourcheck::readTaskInput(checkrt::ShortText{});
   longestLeg = 0;
   for (legFrom = 1; legFrom <= tourcheck::cityCount; ++legFrom) {
     for (legTo = static_cast<std::int16_t>(legFrom + 1); legTo <= tourcheck::cityCount; ++legTo) {
@@ -77,14 +77,15 @@ double longestLeg = 0;
 
 // A tour of N legs that each fit may still sum beyond the double range, which
 // ends the checker with run-time error 205 on a valid answer. N times the
-// longest leg bounds every tour and every partial sum.
+// longest leg bounds every tour and every partial sum; half the range leaves
+// room for the sums' roundings.
 void checkLegs(std::string_view task, Findings& findings) {
   if (validators::runReading(measureLegs, task) == checkrt::errorFloatOverflow) {
     findings.push_back("the distance between cities " + std::to_string(legFrom) + " and " +
                        std::to_string(legTo) + " is beyond the double range");
     return;
   }
-  if (longestLeg > DBL_MAX / tourcheck::cityCount) {
+  if (longestLeg > DBL_MAX / 2 / tourcheck::cityCount) {
     findings.push_back("a tour of these cities can be longer than the double range");
   }
 }

@@ -11,7 +11,8 @@ int main() {
   long double length = 0;
   for (int i = 0; i < n; ++i) {
     const int j = (i + 1) % n;
-    length += std::hypot(static_cast<long double>(x[j]) - x[i], static_cast<long double>(y[j]) - y[i]);
+    length +=
+        std::hypot(static_cast<long double>(x[j]) - x[i], static_cast<long double>(y[j]) - y[i]);
   }
   std::printf("%.9Lf\n", length);
   for (int i = 1; i <= n; ++i) std::printf("%d ", i);
