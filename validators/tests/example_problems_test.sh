@@ -26,7 +26,7 @@ mkdir "$work/cwd"
 add_input_validator() { # package, checker
   [ -d "$1/input_validators" ] && return 0
   mkdir -p "$1/input_validators/$2"
-  cp "$build/validators/$2-input-validator" "$1/input_validators/$2/run"
+  cp "$build/adapter/$2-input-validator" "$1/input_validators/$2/run"
   cp "$1/output_validators/$2/build" "$1/input_validators/$2/build"
 }
 
@@ -97,7 +97,7 @@ check_problem drill drillcheck
 
 # The tour's judge answers are what tourcheck-answer writes.
 for input in "$source"/examples/problems/tour/data/*/*.in; do
-  "$build/validators/tourcheck-answer" "$input" | cmp -s - "${input%.in}.ans" ||
+  "$build/adapter/tourcheck-answer" "$input" | cmp -s - "${input%.in}.ans" ||
     fail "${input%.in}.ans is not what tourcheck-answer writes"
 done
 
