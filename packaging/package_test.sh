@@ -13,9 +13,10 @@ aliases=""
 for checker in tourcheck drillcheck; do
   for protocol in kattis cms testlib ejudge; do
     programs="$programs $checker-$protocol"
-    aliases="$aliases $checker-$protocol"
+    aliases="$aliases $checker-$protocol:checker-adapters"
   done
-  [ ! -f "$build/adapter/$checker-input-validator" ] || programs="$programs $checker-input-validator"
+  programs="$programs $checker-input-validator $checker-answer"
+  aliases="$aliases $checker-input-validator:checker-package-tools $checker-answer:checker-package-tools"
 done
 sources=$(cd "$build/adapter" && ls source/*.cpp 2>/dev/null || true)
 
@@ -57,7 +58,7 @@ man_sections() { # page, section...
 for root in "$work/installed" "$work/root/usr"; do
   for p in $programs; do [ -x "$root/bin/$p" ] || fail "$root/bin/$p missing"; done
   man=$root/share/man/man1
-  for p in tourcheck drillcheck checker-adapters checker-bundle; do
+  for p in tourcheck drillcheck checker-adapters checker-bundle checker-package-tools; do
     if ! gzip -dc "$man/$p.1.gz" >"$work/page" 2>/dev/null; then
       fail "$root: man page $p.1.gz missing or not gzipped"
       continue
@@ -73,8 +74,9 @@ for root in "$work/installed" "$work/root/usr"; do
   done
   gzip -dc "$man/checker-bundle.1.gz" >"$work/page"
   man_sections checker-bundle EXAMPLES OPTIONS
-  for p in $aliases; do
-    [ "$(readlink "$man/$p.1.gz")" = checker-adapters.1.gz ] || fail "$root: man page $p.1.gz is not a link"
+  for alias in $aliases; do
+    p=${alias%%:*}
+    [ "$(readlink "$man/$p.1.gz")" = "${alias##*:}.1.gz" ] || fail "$root: man page $p.1.gz is not a link"
   done
   doc=$root/share/doc/contest-checkers
   grep -qx 'License: MIT' "$doc/copyright" || fail "$root: the copyright file does not name the MIT licence"

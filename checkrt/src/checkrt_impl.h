@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "checkrt/extended.h"
+#include "checkrt/frame.h"
 #include "checkrt/io_status.h"
 #include "checkrt/short_text.h"
 #include "checkrt/text_reader.h"
@@ -111,10 +112,10 @@ void trapContinuation(platform::TrapKind kind, const void* location, void* const
   __builtin_return_address(0), CHECKRT_CALLER_FRAME(), __builtin_frame_address(0)
 
 // The numbers of the run-time errors the library raises itself; the range
-// check (201), which the programs raise too, is in frame.h.
+// check (201), which the programs raise too, and the floating-point overflow
+// (205), which the tools around them look for, are in frame.h.
 inline constexpr std::uint16_t errorDivisionByZero = 200;
 inline constexpr std::uint16_t errorStackOverflow = 202;
-inline constexpr std::uint16_t errorFloatOverflow = 205;
 inline constexpr std::uint16_t errorFloatUnderflow = 206;
 inline constexpr std::uint16_t errorInvalidOperation = 207;
 inline constexpr std::uint16_t errorIntegerOverflow = 215;

@@ -35,7 +35,8 @@ TaskFolder readFolder(const std::string& checker, const fs::path& path) {
 std::vector<TaskFolder> exampleFolders() {
   std::vector<TaskFolder> folders;
   for (const fs::path& checker : entriesOf(EXAMPLES_DIR)) {
-    if (fs::is_directory(checker))
+    // examples/problems holds whole problem packages, judged by their own test.
+    if (fs::is_directory(checker) && checker.filename() != "problems")
       folders.push_back(readFolder(checker.filename().string(), checker));
   }
   return folders;

@@ -35,4 +35,8 @@ ShortText argText(std::int32_t i);
 // itself as a range-check trap would.
 inline constexpr std::uint16_t errorRangeCheck = 201;
 
+// The run-time error of a real beyond the range of a double, which an answer
+// or a task can cause.
+inline constexpr std::uint16_t errorFloatOverflow = 205;
+
 }  // namespace checkrt

@@ -1,0 +1,30 @@
+#pragma once
+// The canonical form of a task file, demanded by --strict: what any
+// contestant's reader takes as the checker does. Lines end with a line feed
+// alone, the last one too, and nothing follows it; tokens stand apart by one
+// blank, with none at a line's start or end; each line holds exactly its
+// tokens, in their plain decimal form.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace validators {
+
+enum class TokenForm {
+  integer,  // 0 or an optional minus and digits without a leading zero
+  real,     // an optional minus, digits, optionally a point and digits,
+            // optionally an exponent: e or E, an optional sign and digits
+};
+
+// `count` lines in a row, each of these token forms.
+struct LineGroup {
+  long count;
+  std::vector<TokenForm> forms;
+};
+
+// The first departure from the layout, naming its line; empty when the task
+// follows it.
+std::string canonicalFault(std::string_view task, const std::vector<LineGroup>& layout);
+
+}  // namespace validators

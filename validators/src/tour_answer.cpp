@@ -1,0 +1,182 @@
+#include "tour_answer.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "checkrt/extended.h"
+#include "checkrt/hosted_run.h"
+#include "checkrt/real_reading.h"
+#include "checkrt/real_text.h"
+#include "length_verdict.h"
+#include "task_input.h"
+#include "tour_main.h"
+#include "tour_state.h"
+
+namespace validators {
+
+namespace {
+
+// The hosted routines take no arguments: their data lives here, one run at a
+// time.
+struct Request {
+  std::vector<long> route;
+  std::string failure;
+  double length = 0;
+  std::vector<std::string> candidates;
+  std::size_t exactCandidate = 0;  // candidates.size(): none
+  std::string reportText;
+};
+Request request;
+
+std::uint16_t runHostedOn(checkrt::MainRoutine routine, std::vector<std::string> arguments,
+                          std::string_view input, std::string* output = nullptr) {
+  static std::vector<char> bytes(1 << 16);
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  checkrt::HostedInput hostedInput;
+  hostedInput.bytes = input.empty() ? "" : input.data();
+  hostedInput.size = input.size();
+  checkrt::HostedOutput hostedOutput{bytes.data(), bytes.size()};
+  const checkrt::HostedRun run = checkrt::runHosted(routine, static_cast<int>(arguments.size()),
+                                                    argv.data(), hostedInput, hostedOutput);
+  if (output != nullptr) output->assign(bytes.data(), hostedOutput.size);
+  return run.exitCode;
+}
+
+// The route as the checker's tables hold it, with the tool's own tests of what
+// the checker's route checks would reject: legLength only takes cities 1..N.
+bool placeRoute() {
+  const std::int16_t n = tourcheck::cityCount;
+  std::vector<long>& route = request.route;
+  if (n < 1) {
+    request.failure = "the task has no cities (N = " + std::to_string(n) + ")";
+    return false;
+  }
+  if (route.empty()) {
+    for (long k = 1; k <= n; ++k) route.push_back(k);
+  }
+  if (route.size() == static_cast<std::size_t>(n)) route.push_back(route.front());
+  if (route.size() != static_cast<std::size_t>(n) + 1) {
+    request.failure = "a route of " + std::to_string(n) + " cities needs " + std::to_string(n + 1) +
+                      " city numbers (or " + std::to_string(n) + ")";
+    return false;
+  }
+  std::vector<bool> seen(n + 1, false);
+  for (std::size_t i = 0; i < route.size(); ++i) {
+    const long city = route[i];
+    if (city < 1 || city > n) {
+      request.failure = "city " + std::to_string(city) + " is not in 1.." + std::to_string(n);
+      return false;
+    }
+    if (i > 0 && seen[city]) {
+      request.failure = "city " + std::to_string(city) + " stands twice in the route";
+      return false;
+    }
+    if (i > 0) seen[city] = true;
+    tourcheck::route[i] = static_cast<std::int16_t>(city);
+  }
+  if (route.front() != 1 || route.back() != 1) {
+    request.failure = "the route must start and end at city 1";
+    return false;
+  }
+  return true;
+}
+
+[[gnu::noinline]] void computeLength() {
+  tourcheck::readTaskInput(checkrt::argText(1));
+  if (!placeRoute()) return;
+  tourcheck::computeTourLength();
+  request.length = tourcheck::tourLength;
+}
+
+bool readsBackAs(std::string_view text, double value) {
+  checkrt::Extended read{};
+  if (!checkrt::realFromToken(text, read)) return false;
+  const double stored = checkrt::narrow(read);
+  if (checkrt::realOverflowHeld()) {
+    checkrt::clearRealOverflow();
+    return false;
+  }
+  return std::memcmp(&stored, &value, sizeof stored) == 0;
+}
+
+[[gnu::noinline]] void findExactText() {
+  const checkrt::RealText text = checkrt::realToText(request.length);
+  request.reportText.assign(text.bytes, checkrt::realTextLength);
+  // The sign's place is a blank for every length; the line needs none.
+  if (request.reportText.front() == ' ') request.reportText.erase(0, 1);
+  request.candidates.insert(request.candidates.begin(), request.reportText);
+  request.exactCandidate = request.candidates.size();
+  for (std::size_t i = 0; i < request.candidates.size(); ++i) {
+    if (readsBackAs(request.candidates[i], request.length)) {
+      request.exactCandidate = i;
+      return;
+    }
+  }
+}
+
+// Decimal texts of the value, shortest first: the shortest that rounds back
+// to it directly, then 17 to 19 significant digits, which lie so close that
+// the checker's own two roundings give it back as well.
+std::vector<std::string> decimalTexts(double value) {
+  std::vector<std::string> texts;
+  char buffer[64];
+  const auto add = [&](std::to_chars_result result) {
+    if (result.ec == std::errc{}) texts.emplace_back(buffer, result.ptr);
+  };
+  add(std::to_chars(buffer, buffer + sizeof buffer, value));
+  for (int digits = 17; digits <= 19; ++digits) {
+    add(std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
+                      digits - 1));
+  }
+  return texts;
+}
+
+}  // namespace
+
+std::string lengthText(double length, bool& exact) {
+  request.length = length;
+  request.candidates = decimalTexts(length);
+  runHostedOn(findExactText, {"tourcheck-answer"}, {});
+  exact = request.exactCandidate < request.candidates.size();
+  return exact ? request.candidates[request.exactCandidate] : request.reportText;
+}
+
+TourAnswer makeTourAnswer(const std::string& taskPath, std::vector<long> route) {
+  TourAnswer answer;
+  request = Request{};
+  request.route = std::move(route);
+  if (const std::uint16_t code = runHostedOn(computeLength, {"tourcheck-answer", taskPath}, {});
+      code != 0) {
+    answer.failure =
+        "tourcheck cannot read the task " + taskPath + ": run-time error " + std::to_string(code);
+    return answer;
+  }
+  if (!request.failure.empty()) {
+    answer.failure = request.failure;
+    return answer;
+  }
+  answer.length = request.length;
+  const std::vector<long> placed = request.route;
+  answer.text = lengthText(answer.length, answer.exact) + "\n";
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    if (i > 0) answer.text += ' ';
+    answer.text += std::to_string(placed[i]);
+  }
+  answer.text += "\n";
+
+  // The checker's own verdict on the answer decides.
+  std::string report;
+  const std::uint16_t verdict =
+      runHostedOn(tourcheck::tourMain, {"tourcheck", taskPath, ""}, answer.text, &report);
+  if (verdict != 0) {
+    answer.failure = "tourcheck does not accept the answer (exit code " + std::to_string(verdict) +
+                     "): " + report;
+  }
+  return answer;
+}
+
+}  // namespace validators

@@ -1,0 +1,126 @@
+// tourcheck-input-validator: accepts a tour task file when the checker reads
+// it without a fault and can judge every answer to it.
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "canonical_layout.h"
+#include "checkrt/extended.h"
+#include "hosted_reading.h"
+#include "leg_length.h"
+#include "task_input.h"
+#include "tour_state.h"
+#include "validator_run.h"
+
+namespace {
+
+using validators::Findings;
+
+// No count at all yet; the checker never stores one above 100.
+constexpr std::int16_t noCityCount = INT16_MAX;
+
+// The reading as the checker does it, then its next real step, which raises
+// an overflow held from the last coordinate.
+[[gnu::noinline]] void readTour() {
+  tourcheck::readTaskInput(checkrt::ShortText{});
+  checkrt::realStep();
+}
+
+// A reading of the task, and what it left in the checker's tables: a city
+// whose x is still a NaN was not reached (the checker stores none). A failed
+// read stores 0, so the last city reached is the one that failed.
+struct TourReading {
+  std::uint16_t code = 0;
+  std::int16_t cityCount = noCityCount;
+  std::int16_t citiesReached = 0;
+};
+
+TourReading readTourTask(std::string_view task) {
+  tourcheck::cityCount = noCityCount;
+  for (double& x : tourcheck::cityX) x = std::numeric_limits<double>::quiet_NaN();
+  TourReading reading;
+  reading.code = validators::runReading(readTour, task);
+  reading.cityCount = tourcheck::cityCount;
+  while (reading.citiesReached < tourcheck::maxCities &&
+         !std::isnan(tourcheck::cityX[reading.citiesReached + 1])) {
+    ++reading.citiesReached;
+  }
+  return reading;
+}
+
+// Where a failed reading stopped.
+std::string faultPlace(const TourReading& reading) {
+  if (reading.cityCount == noCityCount) return "the city count N";
+  return "city " + std::to_string(reading.citiesReached > 1 ? reading.citiesReached : 1);
+}
+
+// Every leg the checker may compute, by its own legLength on the task it
+// reads: the first pair whose leg is beyond the double range ends the pass
+// with run-time error 205.
+std::int16_t legFrom = 0;
+std::int16_t legTo = 0;
+double longestLeg = 0;
+
+[[gnu::noinline]] void measureLegs() {
+  tourcheck::readTaskInput(checkrt::ShortText{});
+  longestLeg = 0;
+  for (legFrom = 1; legFrom <= tourcheck::cityCount; ++legFrom) {
+    for (legTo = static_cast<std::int16_t>(legFrom + 1); legTo <= tourcheck::cityCount; ++legTo) {
+      const double leg = tourcheck::legLength(legFrom, legTo);
+      if (leg > longestLeg) longestLeg = leg;
+    }
+  }
+}
+
+// A tour of N legs that each fit may still sum beyond the double range, which
+// ends the checker with run-time error 205 on a valid answer. N times the
+// longest leg bounds every tour and every partial sum; half the range leaves
+// room for the sums' roundings.
+void checkLegs(std::string_view task, Findings& findings) {
+  if (validators::runReading(measureLegs, task) == checkrt::errorFloatOverflow) {
+    findings.push_back("the distance between cities " + std::to_string(legFrom) + " and " +
+                       std::to_string(legTo) + " is beyond the double range");
+    return;
+  }
+  if (longestLeg > DBL_MAX / 2 / tourcheck::cityCount) {
+    findings.push_back("a tour of these cities can be longer than the double range");
+  }
+}
+
+Findings validateTour(std::string_view task, const validators::ValidatorOptions& options) {
+  Findings findings;
+  const TourReading reading = readTourTask(task);
+  if (reading.code != 0) {
+    findings.push_back("tourcheck cannot read the task (" + validators::readingFault(reading.code) +
+                       ") at " + faultPlace(reading));
+    return findings;
+  }
+  const TourReading extended = readTourTask(validators::withTokenAfterEnd(task));
+  if (extended.code != 0) {
+    findings.push_back("the file ends before " + faultPlace(extended) +
+                       " is complete (tourcheck would read a missing number as 0)");
+    return findings;
+  }
+  if (reading.cityCount < 1) {
+    findings.push_back("N = " + std::to_string(reading.cityCount) +
+                       ": a task needs at least one city, else every answer is rejected");
+    return findings;
+  }
+  checkLegs(task, findings);
+  if (options.strict) {
+    using validators::TokenForm;
+    const std::string fault = validators::canonicalFault(
+        task, {{1, {TokenForm::integer}}, {reading.cityCount, {TokenForm::real, TokenForm::real}}});
+    if (!fault.empty()) findings.push_back(fault);
+  }
+  return findings;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return validators::runValidator(argc, argv, "tourcheck-input-validator", validateTour);
+}

@@ -1,0 +1,136 @@
+// The input validators on task files: what the checker's own reading refuses,
+// what it reads but cannot judge, and the canonical form of --strict.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "run_program.h"
+
+namespace {
+
+struct ValidatorCase {
+  const char* name;
+  const char* validator;
+  std::string task;
+  int exitCode;        // without --strict
+  int strictExitCode;  // with it
+  const char* reason;  // in the output of the run without --strict, or of the strict one
+};
+
+constexpr const char* tour = TOUR_VALIDATOR_PATH;
+constexpr const char* drill = DRILL_VALIDATOR_PATH;
+const std::string triangle = "3\n0 0\n3 0\n3 4\n";
+const std::string rock = "4 10\n4\n3\n5\n2\n1 5\n2 3\n1 4\n";
+
+void PrintTo(const ValidatorCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+const ValidatorCase cases[] = {
+    {"TourCanonical", tour, triangle, 42, 42, ""},
+    {"TourExponentsAndNegatives", tour, "2\n-1.5e+02 .5\n1E3 -0\n", 42, 43, "line 2: token .5"},
+    {"TourOneCity", tour, "1\n5 5\n", 42, 42, ""},
+    {"TourNoCities", tour, "0\n", 43, 43, "N = 0"},
+    {"TourNegativeCount", tour, "-2\n", 43, 43, "N = -2"},
+    {"TourTooManyCities", tour, "101\n", 43, 43, "run-time error 201"},
+    {"TourHundredCitiesShort", tour, "100\n0 0\n", 43, 43, "run-time error 106"},
+    {"TourWordForCoordinate", tour, "3\n0 0\nx 0\n3 4\n", 43, 43, "run-time error 106"},
+    {"TourWordNamesItsCity", tour, "3\n0 0\nx 0\n3 4\n", 43, 43, "at city 2"},
+    {"TourMissingLastY", tour, "3\n0 0\n3 0\n3\n", 43, 43, "ends before city 3"},
+    {"TourMissingLastYBlankLine", tour, "3\n0 0\n3 0\n3\n\n", 43, 43, "ends before city 3"},
+    {"TourMissingCity", tour, "3\n0 0\n3 0\n", 43, 43, "at city 3"},
+    {"TourCoordinateBeyondDouble", tour, "2\n0 0\n1e400 0\n", 43, 43, "run-time error 205"},
+    {"TourLastCoordinateBeyondDouble", tour, "2\n0 0\n3 1e400\n", 43, 43, "at city 2"},
+    {"TourLegBeyondDouble", tour, "2\n1e308 0\n-1e308 0\n", 43, 43, "cities 1 and 2"},
+    {"TourTourBeyondDouble", tour, "2\n1.5e308 0\n0 0\n", 43, 43, "longer than the double"},
+    {"TourSurplusToken", tour, "3\n0 0 7\n3 0\n3 4\n", 42, 43, "line 2: 3 tokens"},
+    {"TourNoFinalLineFeed", tour, "3\n0 0\n3 0\n3 4", 42, 43, "line 4: no line feed"},
+    {"TourCrLf", tour, "3\r\n0 0\r\n3 0\r\n3 4\r\n", 42, 43, "line 1: a carriage return"},
+    {"TourTab", tour, "3\n0\t0\n3 0\n3 4\n", 42, 43, "line 2: a tab"},
+    {"TourDoubleBlank", tour, "3\n0  0\n3 0\n3 4\n", 42, 43, "line 2: tokens not separated"},
+    {"TourTrailingLine", tour, triangle + "\n", 42, 43, "line 5: more after"},
+    {"TourHexCount", tour, "$3\n0 0\n3 0\n3 4\n", 42, 43, "line 1: token $3"},
+    {"TourCoordinatesOverLines", tour, "3\n0\n0\n3 0\n3 4\n", 42, 43,
+     "line 2: 1 token, expected 2"},
+    {"TourLongToken", tour, "1\n" + std::string(300, '1') + " 0\n", 42, 43, "longer than 255"},
+
+    {"DrillCanonical", drill, rock, 42, 42, ""},
+    {"DrillOneBlock", drill, "1 5\n5\n", 42, 42, ""},
+    {"DrillNoBlocks", drill, "0 5\n", 43, 43, "N = 0"},
+    {"DrillTooManyBlocks", drill, "1001 5\n", 43, 43, "run-time error 201"},
+    {"DrillNegativeCount", drill, "-1 5\n", 43, 43, "run-time error 201"},
+    {"DrillWordForBlock", drill, "4 10\n4\n3\nx\n2\n1 5\n2 3\n1 4\n", 43, 43, "at block 3"},
+    {"DrillWordForJoint", drill, "4 10\n4\n3\n5\n2\n1 5\nq 3\n1 4\n", 43, 43, "at joint 2"},
+    {"DrillWordForLimit", drill, "4 x\n", 43, 43, "the first line"},
+    {"DrillMissingJoint", drill, "4 10\n4\n3\n5\n2\n1 5\n2 3\n", 43, 43, "at joint 3"},
+    {"DrillMissingLastTime", drill, "4 10\n4\n3\n5\n2\n1 5\n2 3\n1\n", 43, 43,
+     "ends before joint 3"},
+    {"DrillBlockAboveLimit", drill, "2 5\n6\n1\n0 1\n", 43, 43, "block 1 weighs more"},
+    {"DrillNegativeBlock", drill, "2 5\n-1\n2\n1 1\n", 43, 43, "block 1 has a negative"},
+    {"DrillNegativeJoint", drill, "3 10\n1\n6\n6\n-5 10\n0 10\n", 43, 43, "joint 1 has a negative"},
+    {"DrillNegativeTimes", drill, "3 10\n1\n6\n6\n5 -10\n0 10\n", 42, 42, ""},
+    {"DrillMassBeyond32Bits", drill, "2 2000000000\n2000000000\n2000000000\n0 1\n", 43, 43,
+     "the rock's mass"},
+    {"DrillTimesBeyond32Bits", drill, "3 5\n1\n1\n1\n0 2000000000\n0 2000000000\n", 43, 43,
+     "drilling times"},
+    {"DrillSurplusToken", drill, "4 10\n4\n3\n5\n2\n1 5 7\n2 3\n1 4\n", 42, 43, "line 6: 3 tokens"},
+    {"DrillTrailingText", drill, rock + "rest\n", 42, 43, "line 9: more after"},
+    {"DrillPlusSign", drill, "4 +10\n4\n3\n5\n2\n1 5\n2 3\n1 4\n", 42, 43, "line 1: token +10"},
+    {"DrillLeadingZero", drill, "4 10\n04\n3\n5\n2\n1 5\n2 3\n1 4\n", 42, 43, "line 2: token 04"},
+};
+
+class InputValidatorTest : public ::testing::TestWithParam<ValidatorCase> {};
+
+ProgramRun validate(const ValidatorCase& c, const std::vector<std::string>& arguments,
+                    const TemporaryFolder& folder) {
+  ProgramOptions options;
+  options.inputPath = folder.file("task.in");
+  return runProgram(c.validator, arguments, options);
+}
+
+TEST_P(InputValidatorTest, GivesItsVerdictAndReason) {
+  const ValidatorCase& c = GetParam();
+  TemporaryFolder folder;
+  writeFileBytes(folder.file("task.in"), c.task);
+  const ProgramRun plain = validate(c, {}, folder);
+  const ProgramRun strict = validate(c, {"--strict"}, folder);
+  EXPECT_EQ(plain.exitCode, c.exitCode) << plain.output;
+  EXPECT_EQ(strict.exitCode, c.strictExitCode) << strict.output;
+  const std::string& reasons = c.exitCode == 43 ? plain.output : strict.output;
+  EXPECT_NE(reasons.find(c.reason), std::string::npos) << reasons;
+  if (c.exitCode == 42) {
+    EXPECT_EQ(plain.output, "");
+  }
+}
+
+std::string caseName(const ::testing::TestParamInfo<ValidatorCase>& c) {
+  return c.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tasks, InputValidatorTest, ::testing::ValuesIn(cases), caseName);
+
+// problemtools passes the flags, DOMjudge-style callers a feedback folder too.
+TEST(InputValidatorArguments, FeedbackFolderGetsTheReasons) {
+  TemporaryFolder folder;
+  writeFileBytes(folder.file("task.in"), "0\n");
+  ProgramOptions options;
+  options.inputPath = folder.file("task.in");
+  const ProgramRun run = runProgram(tour, {"--strict", folder.path()}, options);
+  EXPECT_EQ(run.exitCode, 43);
+  EXPECT_EQ(readFileBytes(folder.file("judgemessage.txt")), run.output);
+}
+
+TEST(InputValidatorArguments, UnknownOptionIsNeitherVerdict) {
+  TemporaryFolder folder;
+  writeFileBytes(folder.file("task.in"), triangle);
+  ProgramOptions options;
+  options.inputPath = folder.file("task.in");
+  EXPECT_EQ(runProgram(tour, {"--strikt"}, options).exitCode, 2);
+  const ProgramRun help = runProgram(drill, {"--help"}, options);
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.output.find("usage: drillcheck-input-validator"), std::string::npos);
+}
+
+}  // namespace

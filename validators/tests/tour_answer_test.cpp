@@ -1,0 +1,122 @@
+// tourcheck-answer: on every tour task of the tree the checker accepts what it
+// writes, for the route 1..N,1 and for a given one; its length reads back as
+// the checker's own T wherever a text can give it.
+
+#include "tour_answer.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "run_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> tourTasks() {
+  std::vector<fs::path> tasks = {fs::path(SOURCE_DIR) / "examples/tourcheck/cities.txt"};
+  const fs::path folders[] = {fs::path(SOURCE_DIR) / "tests/data/tsplib",
+                              fs::path(SOURCE_DIR) / "examples/problems/tour/data/sample",
+                              fs::path(SOURCE_DIR) / "examples/problems/tour/data/secret"};
+  for (const fs::path& folder : folders) {
+    if (!fs::is_directory(folder)) continue;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (entry.path().extension() == ".in") tasks.push_back(entry.path());
+    }
+  }
+  return tasks;
+}
+
+std::string nameOf(const ::testing::TestParamInfo<fs::path>& info) {
+  std::string name =
+      info.param.parent_path().filename().string() + "_" + info.param.stem().string();
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
+}
+
+// The checker's verdict on the tool's answer: "Korras" and exit code 0.
+void expectAccepted(const fs::path& task, const std::vector<std::string>& route) {
+  TemporaryFolder folder;
+  std::vector<std::string> arguments = {task.string()};
+  arguments.insert(arguments.end(), route.begin(), route.end());
+  ProgramOptions toFile;
+  toFile.outputPath = folder.file("answer");
+  const ProgramRun made = runProgram(TOUR_ANSWER_PATH, arguments, toFile);
+  ASSERT_EQ(made.exitCode, 0) << task;
+  const ProgramRun judged = runProgram(TOURCHECK_PATH, {task.string(), folder.file("answer")});
+  EXPECT_EQ(judged.exitCode, 0) << task << ": " << judged.output;
+  EXPECT_EQ(judged.output.rfind("Korras: ", 0), 0u) << judged.output;
+}
+
+class TourAnswerTest : public ::testing::TestWithParam<fs::path> {};
+
+TEST_P(TourAnswerTest, CheckerAcceptsTheRouteInOrder) {
+  expectAccepted(GetParam(), {});
+}
+
+// The route of a published answer beside the task, or the cities backwards.
+TEST_P(TourAnswerTest, CheckerAcceptsAGivenRoute) {
+  const fs::path& task = GetParam();
+  const std::string cities = readFileBytes(task.string());
+  const long n = std::stol(cities);
+  std::vector<std::string> route = {"1"};
+  for (long k = n; k >= 2; --k) route.push_back(std::to_string(k));
+  fs::path published = task;
+  published.replace_extension(".ans");
+  if (task.parent_path().filename() == "tsplib" && fs::exists(published)) {
+    const std::string text = readFileBytes(published.string());
+    route.clear();
+    const std::string line = text.substr(text.find('\n') + 1);
+    for (std::size_t at = 0; at < line.size();) {
+      const std::size_t end = line.find_first_of(" \n", at);
+      if (end > at) route.push_back(line.substr(at, end - at));
+      at = end == std::string::npos ? line.size() : end + 1;
+    }
+  }
+  expectAccepted(task, route);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tasks, TourAnswerTest, ::testing::ValuesIn(tourTasks()), nameOf);
+
+// Lengths whose 16-digit report text is not the double itself (0.1 + 0.2 and
+// a length of the tree's tasks) need a longer text; the others keep the
+// checker's own.
+TEST(TourAnswerLength, ReadsBackExactly) {
+  struct Case {
+    std::uint64_t bits;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0x4028000000000000, "1.200000000000000E+001"},  // 12
+      {0x0000000000000000, "0.000000000000000E+000"},  // 0
+      {0x3FD3333333333334, "0.30000000000000004"},     // 0.1 + 0.2
+      {0x409485DF95AF9EEA, "1313.4683444443458"},
+      {0x7FEFFFFFFFFFFFFF, "1.7976931348623157e+308"},  // the largest double
+  };
+  for (const Case& c : cases) {
+    bool exact = false;
+    EXPECT_EQ(validators::lengthText(std::bit_cast<double>(c.bits), exact), c.text);
+    EXPECT_TRUE(exact) << c.text;
+  }
+}
+
+TEST(TourAnswerRoute, RefusesWhatTheCheckerWouldReject) {
+  const std::string task = std::string(SOURCE_DIR) + "/examples/tourcheck/cities.txt";
+  EXPECT_NE(validators::makeTourAnswer(task, {1, 3, 3}).failure.find("twice"), std::string::npos);
+  EXPECT_NE(validators::makeTourAnswer(task, {2, 3, 1}).failure.find("start and end"),
+            std::string::npos);
+  EXPECT_NE(validators::makeTourAnswer(task, {1, 4, 2, 1}).failure.find("not in 1..3"),
+            std::string::npos);
+  EXPECT_NE(validators::makeTourAnswer(task, {1, 2}).failure.find("needs 4"), std::string::npos);
+  const validators::TourAnswer closed = validators::makeTourAnswer(task, {1, 3, 2});
+  EXPECT_EQ(closed.text, "1.200000000000000E+001\n1 3 2 1\n");
+}
+
+}  // namespace
