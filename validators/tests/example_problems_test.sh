@@ -1,34 +1,17 @@
 #!/bin/sh
 # The example problem packages, made ready on a scratch copy as an organiser
-# does (checker-bundle, then the input validator), and judged as problemtools
-# judges: every input valid, every judge answer accepted, every submission its
-# folder's verdict.
+# does (checker-bundle), and judged as problemtools judges: every input valid,
+# every judge answer accepted, every submission its folder's verdict.
 #   example_problems_test.sh BUILD_FOLDER SOURCE_FOLDER
-set -eu
 build=$1
 source=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+. "$(dirname "$0")/../../tests/support/harness.sh"
 # Only PATH, from a working folder that is no validator's: as problemtools
 # and DOMjudge run them.
 judged() {
   env -i -C "$work/cwd" PATH=/usr/bin:/bin "$@"
 }
 mkdir "$work/cwd"
-
-# The input validator beside the output validator, in the same build and run
-# form, unless checker-bundle put one there itself.
-add_input_validator() { # package, checker
-  [ -d "$1/input_validators" ] && return 0
-  mkdir -p "$1/input_validators/$2"
-  cp "$build/adapter/$2-input-validator" "$1/input_validators/$2/run"
-  cp "$1/output_validators/$2/build" "$1/input_validators/$2/build"
-}
 
 cases_of() { # package: every test case's input, sample first
   find "$1/data/sample" "$1/data/secret" -name '*.in' | sort
@@ -49,7 +32,7 @@ check_problem() { # name, checker
   package=$work/$name
   cp -R "$source/examples/problems/$name" "$package"
   "$build/adapter/checker-bundle" kattis-legacy "$checker" "$package" >/dev/null
-  add_input_validator "$package" "$checker"
+  [ -x "$package/input_validators/$checker/run" ] || fail "$checker: no input validator bundled"
   for folder in "$package"/output_validators/* "$package"/input_validators/*; do
     (cd "$folder" && ./build) || fail "$name: build in $folder"
   done
@@ -101,5 +84,5 @@ for input in "$source"/examples/problems/tour/data/*/*.in; do
     fail "${input%.in}.ans is not what tourcheck-answer writes"
 done
 
-[ "$failures" -eq 0 ] || exit 1
-echo "both example problems judged as problemtools judges them"
+[ "$failures" -eq 0 ] && echo "both example problems judged as problemtools judges them"
+finish
