@@ -3,8 +3,6 @@
 #include <charconv>
 #include <cstdint>
 
-#include "cp850_utf8.h"
-
 namespace adapter {
 
 namespace {
@@ -59,19 +57,6 @@ std::optional<int> runErrorNumber(std::string_view line) {
 
 }  // namespace
 
-std::optional<std::vector<std::string>> splitReportLines(std::string_view output) {
-  std::vector<std::string> lines;
-  while (!output.empty()) {
-    const std::size_t end = output.find("\r\n");
-    if (end == std::string_view::npos) return std::nullopt;
-    const std::string_view line = output.substr(0, end);
-    if (line.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
-    lines.push_back(cp850ToUtf8(line));
-    output.remove_prefix(end + 2);
-  }
-  return lines;
-}
-
 std::optional<RunErrorReport> findRunErrorReport(const std::vector<std::string>& lines) {
   // At least the error line, the location line and the empty line.
   if (lines.size() < 3 || !lines.back().empty()) return std::nullopt;
@@ -82,6 +67,11 @@ std::optional<RunErrorReport> findRunErrorReport(const std::vector<std::string>&
   const std::optional<int> number = runErrorNumber(lines[first - 1]);
   if (!number) return std::nullopt;
   return RunErrorReport{*number, first - 1};
+}
+
+bool isReportLine(std::string_view line) {
+  constexpr std::string_view head = "Runtime error ";
+  return line.starts_with(head) || isAddressLine(line);
 }
 
 std::string_view runErrorMeaning(int number) {
