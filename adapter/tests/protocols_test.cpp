@@ -302,3 +302,28 @@ TEST(EveryChecker, FolderInPlaceOfAFileIsAJudgeError) {
     EXPECT_NE(answer.err.find("cannot be read: it is a folder"), std::string::npos) << answer.err;
   }
 }
+
+// A route line whose end lies beyond the 64 MiB of the answer the adapter
+// keeps: after error 205 the task alone decides, so a leg beyond the range of
+// a double is the task's fault and a declared length beyond it the answer's.
+TEST(Kattis, RealBeyondADoubleWithTheRouteLineBeyondWhatIsKept) {
+  const std::string blanks((std::size_t{64} << 20) + 1000, ' ');
+  struct Long {
+    std::string task;
+    std::string answer;
+    int exitCode;
+    const char* jury;
+  };
+  const Long cases[] = {
+      {"2\n-1e308 0\n1e308 0\n", "1\n1 2 1" + blanks + "\n", 1,
+       "run-time error 205 again with the task alone"},
+      {tourTask, "1e999\n1 2 3 1" + blanks + "\n", 43, "with the task alone"},
+  };
+  for (const auto& c : cases) {
+    const Workspace w(c.task, c.answer);
+    const AdapterRun run = callProtocol("tourcheck", "kattis", w);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+    const std::string jury = readFileBytes(w.folder + "/judgemessage.txt");
+    EXPECT_NE(jury.find(c.jury), std::string::npos) << jury;
+  }
+}
