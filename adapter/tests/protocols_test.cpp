@@ -327,3 +327,27 @@ TEST(Kattis, RealBeyondADoubleWithTheRouteLineBeyondWhatIsKept) {
     EXPECT_NE(jury.find(c.jury), std::string::npos) << jury;
   }
 }
+
+// --help and --version answer on standard output with exit 0; a wrong command
+// line still gives the usage line on standard error and the judge-error code.
+TEST(EveryProtocol, HelpVersionAndUsage) {
+  const std::pair<const char*, int> protocols[] = {
+      {"kattis", 1}, {"cms", 1}, {"testlib", 3}, {"ejudge", 6}};
+  for (const std::string checker : {"tourcheck", "drillcheck"}) {
+    for (const auto& [protocol, judgeErrorCode] : protocols) {
+      const std::string program = adapterPath(checker, protocol);
+      const AdapterRun help = runAdapter(program, {"--help"});
+      EXPECT_EQ(help.exitCode, 0);
+      EXPECT_TRUE(help.out.starts_with("usage: " + program + " ")) << help.out;
+      EXPECT_NE(help.out.find("--version"), std::string::npos) << help.out;
+      EXPECT_EQ(help.err, "");
+      const AdapterRun version = runAdapter(program, {"--version"});
+      EXPECT_EQ(version.exitCode, 0);
+      EXPECT_EQ(version.out, checker + "-" + protocol + " " CHECKERS_VERSION "\n");
+      const AdapterRun wrong = runAdapter(program, {"only-one"});
+      EXPECT_EQ(wrong.exitCode, judgeErrorCode) << program;
+      EXPECT_EQ(wrong.out, "");
+      EXPECT_TRUE(wrong.err.starts_with("usage: " + program + " ")) << wrong.err;
+    }
+  }
+}
