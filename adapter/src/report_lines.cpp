@@ -1,7 +1,6 @@
 #include "report_lines.h"
 
 #include <charconv>
-#include <cstdint>
 
 namespace adapter {
 
@@ -109,27 +108,6 @@ std::string_view runErrorMeaning(int number) {
     default:
       return "a failure of the run-time library";
   }
-}
-
-bool isWrittenInteger(std::string_view text) {
-  std::string_view digits = text;
-  if (!digits.empty() && digits[0] == '-') digits.remove_prefix(1);
-  if (digits.empty() || !allDigits(digits)) return false;
-  if (digits.size() > 1 && digits[0] == '0') return false;
-  if (text == "-0") return false;
-  std::int64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc{} && end == text.data() + text.size() && value >= INT32_MIN &&
-         value <= INT32_MAX;
-}
-
-bool isWrittenReal(std::string_view text) {
-  // [ -]d.dddddddddddddddE[+-]ddd
-  if (text.size() != 23) return false;
-  if (text[0] != ' ' && text[0] != '-') return false;
-  if (!isDigit(text[1]) || text[2] != '.' || !allDigits(text.substr(3, 15))) return false;
-  if (text[18] != 'E' || (text[19] != '+' && text[19] != '-')) return false;
-  return allDigits(text.substr(20, 3));
 }
 
 }  // namespace adapter

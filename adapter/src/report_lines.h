@@ -1,6 +1,6 @@
 #pragma once
 // The run-time error report that ends a checker's lines when it has one, and
-// the forms of the numbers its lines are written with.
+// the meaning of its number.
 
 #include <optional>
 #include <string>
@@ -28,9 +28,5 @@ inline constexpr int floatOverflow = 205;    // a real beyond the range of a dou
 
 // The meaning of a run-time error's number, for the jury.
 std::string_view runErrorMeaning(int number);
-
-// Field matchers for the verdict lines, as the report writes numbers.
-bool isWrittenInteger(std::string_view text);  // -?(0|[1-9][0-9]*), 32-bit
-bool isWrittenReal(std::string_view text);     // the 23-character text of a finite double
 
 }  // namespace adapter

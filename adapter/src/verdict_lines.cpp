@@ -1,8 +1,7 @@
 #include "verdict_lines.h"
 
 #include <charconv>
-
-#include "report_lines.h"
+#include <cstdint>
 
 namespace adapter {
 
@@ -98,6 +97,41 @@ const std::vector<VerdictLine> drillTable = {
      LineRole::usage,
      "the checker was called with a wrong number of arguments"},
 };
+
+bool isDecimalDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+bool allDecimalDigits(std::string_view text) {
+  for (const char c : text) {
+    if (!isDecimalDigit(c)) return false;
+  }
+  return true;
+}
+
+// The numbers as the report writes them: -?(0|[1-9][0-9]*) within 32 bits,
+// and the 23-character text of a finite double.
+bool isWrittenInteger(std::string_view text) {
+  std::string_view digits = text;
+  if (!digits.empty() && digits[0] == '-') digits.remove_prefix(1);
+  if (digits.empty() || !allDecimalDigits(digits)) return false;
+  if (digits.size() > 1 && digits[0] == '0') return false;
+  if (text == "-0") return false;
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc{} && end == text.data() + text.size() && value >= INT32_MIN &&
+         value <= INT32_MAX;
+}
+
+bool isWrittenReal(std::string_view text) {
+  // [ -]d.dddddddddddddddE[+-]ddd
+  if (text.size() != 23) return false;
+  if (text[0] != ' ' && text[0] != '-') return false;
+  if (!isDecimalDigit(text[1]) || text[2] != '.' || !allDecimalDigits(text.substr(3, 15)))
+    return false;
+  if (text[18] != 'E' || (text[19] != '+' && text[19] != '-')) return false;
+  return allDecimalDigits(text.substr(20, 3));
+}
 
 bool isOrdinal(std::string_view field) {
   return isWrittenInteger(field) && field[0] != '-' && field != "0";
