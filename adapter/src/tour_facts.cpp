@@ -43,7 +43,8 @@ std::optional<AnswerToken> failedNumber(const AnswerCopy& copy) {
 TourFacts tourFactsAfterRun(const AnswerCopy& copy) {
   TourFacts facts;
   facts.failedNumber = failedNumber(copy);
-  if (!copy.bytes.empty()) facts.firstToken = tokenFrom(copy.bytes, 0);
+  // A cut copy may end before the length's token does.
+  if (!copy.cut && !copy.bytes.empty()) facts.firstToken = tokenFrom(copy.bytes, 0);
   lengthsSeen = {};
   lengthsComputed = false;
   runCheckerOnAnswer({"tourcheck", computeLengths}, "", "");
