@@ -75,6 +75,10 @@ void applyHost(Host host) {
   if (host == Host::inputWriteOnly) ::dup2(::open("/dev/null", O_WRONLY), 0);
   if (host == Host::missingTmpdir) ::setenv("TMPDIR", "/nonexistent/tmp", 1);
   if (host == Host::fileAsTmpdir) ::setenv("TMPDIR", "/dev/null", 1);
+#if defined(CHECKERS_SANITIZE)
+  // The leak checker's own thread is no part of the adapter.
+  ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+#endif
   if (::geteuid() == 0) {
     if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) {
       ::_exit(126);
@@ -164,7 +168,7 @@ TEST_P(HostConditions, GiveTheVerdictOrANamedJudgeError) {
   const HostCase& c = GetParam();
 #if defined(CHECKERS_SANITIZE)
   if (c.host == Host::smallAddressSpace) GTEST_SKIP() << "the sanitizers' shadow memory";
-  if (c.host == Host::noProcessStarts) GTEST_SKIP() << "the leak checker starts a thread";
+  if (c.host == Host::noFreeDescriptor) GTEST_SKIP() << "the sanitizers need descriptors to start";
 #endif
   const Workspace w(tourTask, c.answer);
   const HostRun run = kattisUnder(c.host, w);

@@ -28,24 +28,42 @@ void writeAll(std::string_view bytes) {
 // Read each time: nothing may survive from one run to the next.
 volatile int* faultAddress = nullptr;
 
+// A real invalid access, which the sanitizers must leave to the trap handler.
+[[gnu::noinline, gnu::no_sanitize("address", "undefined")]] void faultNow() {
+  *faultAddress = 1;
+}
+
+// The script, kept where an ending that skips this routine's frame leaves
+// nothing behind to leak.
+struct Script {
+  std::string how;
+  int number = 0;
+  std::string bytes;
+};
+Script script;
+
+void readScript() {
+  std::ifstream in(std::string(checkrt::argText(1).view()), std::ios::binary);
+  script = Script{};
+  in >> script.how >> script.number;
+  in.get();
+  script.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 }  // namespace
 
 void scriptedMain() {
-  std::ifstream in(std::string(checkrt::argText(1).view()), std::ios::binary);
-  std::string how;
-  int number = 0;
-  in >> how >> number;
-  in.get();
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  readScript();
+  const std::string_view bytes = script.bytes;
   if (bytes.ends_with("\r\n")) {
-    writeAll(std::string_view(bytes).substr(0, bytes.size() - 2));
+    writeAll(bytes.substr(0, bytes.size() - 2));
     checkrt::endLine();
   } else {
     writeAll(bytes);
   }
-  if (how == "fault") *faultAddress = 1;
-  if (how == "error") checkrt::RunError(static_cast<std::uint16_t>(number));
-  if (number != 0) checkrt::halt(static_cast<std::uint8_t>(number));
+  if (script.how == "fault") faultNow();
+  if (script.how == "error") checkrt::RunError(static_cast<std::uint16_t>(script.number));
+  if (script.number != 0) checkrt::halt(static_cast<std::uint8_t>(script.number));
 }
 
 }  // namespace scripted
