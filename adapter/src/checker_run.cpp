@@ -105,10 +105,14 @@ CheckerRun runChecker(const HostedChecker& checker, const std::string& taskPath,
 }
 
 CheckerRun runCheckerOnAnswer(const HostedChecker& checker, const std::string& taskPath,
-                              std::string_view answer) {
+                              std::string_view answer, AnswerCopy* copy) {
   checkrt::HostedInput input;
   input.bytes = answer.empty() ? "" : answer.data();
   input.size = answer.size();
+  if (copy != nullptr) {
+    input.onRead = keepAnswerBytes;
+    input.context = copy;
+  }
   return runHostedChecker(checker, taskPath, input);
 }
 

@@ -58,6 +58,6 @@ CheckerRun runChecker(const HostedChecker& checker, const std::string& taskPath,
 
 // The same with an answer given as bytes.
 CheckerRun runCheckerOnAnswer(const HostedChecker& checker, const std::string& taskPath,
-                              std::string_view answer);
+                              std::string_view answer, AnswerCopy* copy = nullptr);
 
 }  // namespace adapter

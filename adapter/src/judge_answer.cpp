@@ -1,7 +1,7 @@
 #include <filesystem>
 
 #include "checkrt/text_reader.h"
-#include "judge_common.h"
+#include "judge_errors.h"
 #include "message_text.h"
 #include "protocols.h"
 
@@ -40,6 +40,9 @@ Judgement judgeTourAnswer(const Adapter& adapter, const std::string& taskPath,
                           const AnswerSource& answer) {
   AnswerCopy copy;
   const CheckerRun run = runChecker(adapter.checker, taskPath, answer, &copy);
+  if (run.answerStatus != 0) return answerUnreadable(answer, run);
+  // Before any other run, while the checker's state is still this run's.
+  const TourFacts facts = tourFactsAfterRun(copy);
   const TourReruns reruns{[&](const std::string& bytes) {
                             return runCheckerOnAnswer(adapter.checker, taskPath, bytes);
                           },
@@ -48,8 +51,15 @@ Judgement judgeTourAnswer(const Adapter& adapter, const std::string& taskPath,
                             return AnswerStart{copy.bytes, copy.ended};
                           },
                           [&] { return taskOnlyAnswer(taskPath); }};
+  return judgeTourRun(run, &reruns, facts);
+}
+
+Judgement judgeDrillAnswer(const Adapter& adapter, const std::string& taskPath,
+                           const AnswerSource& answer) {
+  AnswerCopy copy;
+  const CheckerRun run = runChecker(adapter.checker, taskPath, answer, &copy);
   if (run.answerStatus != 0) return answerUnreadable(answer, run);
-  return judgeTourRun(run, &reruns);
+  return judgeDrillRun(run, DrillFacts{[&] { return drillFigures(taskPath, copy); }});
 }
 
 }  // namespace
@@ -62,11 +72,7 @@ Judgement judgeAnswer(const Adapter& adapter, const std::string& taskPath,
   }
   // An empty path would make the checker read the task from standard input.
   if (taskPath.empty()) return judgeError("the task input file's path is empty", {});
-  if (adapter.kind == CheckerKind::drill) {
-    const CheckerRun run = runChecker(adapter.checker, taskPath, answer);
-    if (run.answerStatus != 0) return answerUnreadable(answer, run);
-    return judgeDrillRun(run);
-  }
+  if (adapter.kind == CheckerKind::drill) return judgeDrillAnswer(adapter, taskPath, answer);
   return judgeTourAnswer(adapter, taskPath, answer);
 }
 

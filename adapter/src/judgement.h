@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "checker_facts.h"
 #include "checker_run.h"
 #include "second_answer.h"
 
@@ -15,9 +16,13 @@ enum class Verdict { accepted, wrongAnswer, presentationError, judgeError };
 
 struct Judgement {
   Verdict verdict = Verdict::judgeError;
-  // One line of UTF-8: the deciding checker line with its English gloss, or
-  // for a judge error the reason. Shown to contestants unless a judge error.
-  std::string summary;
+  // One line of UTF-8. A verdict's is for the team: what is wrong with the
+  // answer in its own terms, never a run-time error or a code address. A
+  // judge error's is "judge error: " and the reason.
+  std::string message;
+  // The checker's lines before any run-time error report, each with its
+  // gloss: the deciding line among them, and nothing a team may not see.
+  std::vector<std::string> checkerLines;
   // The message for the jury, one UTF-8 line each: the checker's lines with
   // their glosses, its run-time error report, and what the adapter concluded.
   std::vector<std::string> juryLines;
@@ -38,7 +43,8 @@ struct TourReruns {
 };
 
 // null: no second run (the second run itself is judged this way).
-Judgement judgeTourRun(const CheckerRun& run, const TourReruns* reruns);
-Judgement judgeDrillRun(const CheckerRun& run);
+Judgement judgeTourRun(const CheckerRun& run, const TourReruns* reruns,
+                       const TourFacts& facts = {});
+Judgement judgeDrillRun(const CheckerRun& run, const DrillFacts& facts = {});
 
 }  // namespace adapter

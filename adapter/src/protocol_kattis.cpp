@@ -5,8 +5,19 @@
 
 #include "message_text.h"
 #include "protocols.h"
+#include "standard_options.h"
 
 namespace adapter {
+
+namespace {
+
+const Usage kattisUsage = {
+    "input judge_answer feedback_dir [flags...] < team_output",
+    "Judges the team output on standard input against the task input (Kattis and DOMjudge\n"
+    "output validator): exit 42 accepted, 43 rejected, 1 judge error; judgemessage.txt and\n"
+    "teammessage.txt in feedback_dir.\n"};
+
+}  // namespace
 
 namespace {
 
@@ -22,9 +33,9 @@ std::string inFolder(const std::string& folder, const char* name) {
 }  // namespace
 
 int runKattis(const Adapter& adapter, int argc, char** argv) {
+  if (const auto code = standardOption(argc, argv, kattisUsage)) return *code;
   if (argc < 4) {
-    writeAll(2, std::string("usage: ") + argv[0] +
-                    " input judge_answer feedback_dir [flags...] < team_output\n");
+    writeAll(2, usageLine(argv, kattisUsage));
     return judgeErrorCode;
   }
   // The judge's answer and the flags do not concern the checkers, which
@@ -38,8 +49,8 @@ int runKattis(const Adapter& adapter, int argc, char** argv) {
     }
   };
   write("judgemessage.txt", joinLines(j.juryLines));
-  write(j.verdict == Verdict::judgeError ? "judgeerror.txt" : "teammessage.txt", j.summary + '\n');
-  writeAll(2, j.summary + '\n');
+  write(j.verdict == Verdict::judgeError ? "judgeerror.txt" : "teammessage.txt", j.message + '\n');
+  writeAll(2, j.message + '\n');
   if (!failure.empty()) {
     writeAll(2, printableUtf8("judge error: cannot write into the feedback folder " + feedback +
                               ": " + failure) +

@@ -1,11 +1,24 @@
 // testlib-style systems: checker input output answer [result_file [-appes]]
 // Exit 0 accepted, 1 wrong answer, 2 presentation error, 3 checker failure;
 // the message on standard error and in the result file, which with -appes
-// holds an XML result element.
+// holds an XML result element. Such systems may show the message to teams:
+// it holds the checker's lines once and never a run-time error report.
 
 #include "protocols.h"
+#include "report_lines.h"
+#include "standard_options.h"
 
 namespace adapter {
+
+namespace {
+
+const Usage testlibUsage = {
+    "input output answer [result_file [-appes]]",
+    "Judges output against the task input (testlib-style checker): exit 0 accepted, 1 wrong\n"
+    "answer, 2 presentation error, 3 judge error; the message on standard error and in\n"
+    "result_file, as an XML result with -appes.\n"};
+
+}  // namespace
 
 namespace {
 
@@ -52,20 +65,33 @@ std::string xmlEscaped(const std::string& text) {
   return out;
 }
 
+// The message after the outcome's words; then a verdict's checker lines, or a
+// judge error's lines for the jury but the report's, whose addresses tell a
+// team nothing.
+std::vector<std::string> testlibLines(const Judgement& j, const Outcome& outcome) {
+  std::vector<std::string> lines = {std::string(outcome.word) + " " + j.message};
+  if (j.verdict != Verdict::judgeError) {
+    lines.insert(lines.end(), j.checkerLines.begin(), j.checkerLines.end());
+    return lines;
+  }
+  for (std::size_t i = 1; i < j.juryLines.size(); ++i) {
+    if (!isReportLine(j.juryLines[i])) lines.push_back(j.juryLines[i]);
+  }
+  return lines;
+}
+
 }  // namespace
 
 int runTestlib(const Adapter& adapter, int argc, char** argv) {
+  if (const auto code = standardOption(argc, argv, testlibUsage)) return *code;
   const bool appes = argc == 6 && std::string(argv[5]) == "-appes";
   if (argc < 4 || argc > 6 || (argc == 6 && !appes)) {
-    writeAll(2, std::string("usage: ") + argv[0] + " input output answer [result_file [-appes]]\n");
+    writeAll(2, usageLine(argv, testlibUsage));
     return outcomeOf(Verdict::judgeError).code;
   }
   const Judgement j = judgeAnswerFile(adapter, argv[1], argv[2]);
   const Outcome outcome = outcomeOf(j.verdict);
-  // The summary after the outcome's words, the jury's lines after it.
-  std::vector<std::string> lines = {std::string(outcome.word) + " " + j.summary};
-  lines.insert(lines.end(), j.juryLines.begin(), j.juryLines.end());
-  const std::string message = joinLines(lines);
+  const std::string message = joinLines(testlibLines(j, outcome));
   writeAll(2, message);
   if (argc >= 5) {
     const std::string result =

@@ -1,9 +1,6 @@
 #include "report_lines.h"
 
 #include <charconv>
-#include <cstdint>
-
-#include "cp850_utf8.h"
 
 namespace adapter {
 
@@ -59,19 +56,6 @@ std::optional<int> runErrorNumber(std::string_view line) {
 
 }  // namespace
 
-std::optional<std::vector<std::string>> splitReportLines(std::string_view output) {
-  std::vector<std::string> lines;
-  while (!output.empty()) {
-    const std::size_t end = output.find("\r\n");
-    if (end == std::string_view::npos) return std::nullopt;
-    const std::string_view line = output.substr(0, end);
-    if (line.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
-    lines.push_back(cp850ToUtf8(line));
-    output.remove_prefix(end + 2);
-  }
-  return lines;
-}
-
 std::optional<RunErrorReport> findRunErrorReport(const std::vector<std::string>& lines) {
   // At least the error line, the location line and the empty line.
   if (lines.size() < 3 || !lines.back().empty()) return std::nullopt;
@@ -82,6 +66,11 @@ std::optional<RunErrorReport> findRunErrorReport(const std::vector<std::string>&
   const std::optional<int> number = runErrorNumber(lines[first - 1]);
   if (!number) return std::nullopt;
   return RunErrorReport{*number, first - 1};
+}
+
+bool isReportLine(std::string_view line) {
+  constexpr std::string_view head = "Runtime error ";
+  return line.starts_with(head) || isAddressLine(line);
 }
 
 std::string_view runErrorMeaning(int number) {
@@ -119,27 +108,6 @@ std::string_view runErrorMeaning(int number) {
     default:
       return "a failure of the run-time library";
   }
-}
-
-bool isWrittenInteger(std::string_view text) {
-  std::string_view digits = text;
-  if (!digits.empty() && digits[0] == '-') digits.remove_prefix(1);
-  if (digits.empty() || !allDigits(digits)) return false;
-  if (digits.size() > 1 && digits[0] == '0') return false;
-  if (text == "-0") return false;
-  std::int64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc{} && end == text.data() + text.size() && value >= INT32_MIN &&
-         value <= INT32_MAX;
-}
-
-bool isWrittenReal(std::string_view text) {
-  // [ -]d.dddddddddddddddE[+-]ddd
-  if (text.size() != 23) return false;
-  if (text[0] != ' ' && text[0] != '-') return false;
-  if (!isDigit(text[1]) || text[2] != '.' || !allDigits(text.substr(3, 15))) return false;
-  if (text[18] != 'E' || (text[19] != '+' && text[19] != '-')) return false;
-  return allDigits(text.substr(20, 3));
 }
 
 }  // namespace adapter

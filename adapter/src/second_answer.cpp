@@ -40,11 +40,30 @@ std::optional<std::string> routeLine(const AnswerStart& start) {
   return std::string(bytes.substr(lineTwo, end - lineTwo));
 }
 
-SecondAnswer secondAnswer(int number, const std::optional<AnswerStart>& start) {
-  if (number == floatOverflow && start) {
-    if (const auto route = routeLine(*start)) return {"0\n" + *route + "\n", true};
+SecondAnswer secondAnswer(int number, const std::optional<AnswerStart>& start,
+                          const std::function<std::string()>& taskOnlyAnswer) {
+  if (number != floatOverflow) return {harmlessTourAnswer, SecondAnswer::Kind::harmless};
+  if (start) {
+    if (const auto route = routeLine(*start)) {
+      return {"0\n" + *route + "\n", SecondAnswer::Kind::answersRoute};
+    }
   }
-  return {harmlessTourAnswer, false};
+  // A harmless answer is rejected before any leg is summed, so it would hide
+  // a leg beyond the range of a double, which is the task's fault.
+  return {taskOnlyAnswer(), SecondAnswer::Kind::taskOnly};
+}
+
+std::string_view secondAnswerText(SecondAnswer::Kind kind) {
+  switch (kind) {
+    case SecondAnswer::Kind::harmless:
+      return "a harmless answer";
+    case SecondAnswer::Kind::answersRoute:
+      return "the answer's route and the length 0";
+    case SecondAnswer::Kind::taskOnly:
+      break;
+  }
+  return "the task alone (the route 1, 2, ..., N, 1 and the length 0), since the answer's "
+         "route line lies beyond what the first run read";
 }
 
 }  // namespace adapter

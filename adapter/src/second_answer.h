@@ -4,8 +4,11 @@
 // the answer's text: a harmless answer tells which. Run-time error 205 comes
 // from the task's coordinates, from the answer's declared length, or from a
 // leg of the answer's route on a task whose coordinates are near the range of
-// a double: the answer's own route with the length 0 tells which.
+// a double: the answer's own route with the length 0 tells which. When that
+// route is not within what the first run read, the task alone does: the
+// route 1, 2, ..., N, 1 with the length 0.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,11 +34,17 @@ inline constexpr char harmlessTourAnswer[] = "0\n1\n";
 // lies beyond the bytes read.
 std::optional<std::string> routeLine(const AnswerStart& start);
 
-// The second run's answer after run-time error `number`.
+// The second run's answer after run-time error `number`; `taskOnlyAnswer`
+// gives the task-only answer, asked for only when it is the one.
 struct SecondAnswer {
+  enum class Kind { harmless, answersRoute, taskOnly };
   std::string bytes;
-  bool keepsRoute;  // the contestant's route with the length 0
+  Kind kind;
 };
-SecondAnswer secondAnswer(int number, const std::optional<AnswerStart>& start);
+SecondAnswer secondAnswer(int number, const std::optional<AnswerStart>& start,
+                          const std::function<std::string()>& taskOnlyAnswer);
+
+// The answer's kind in words, for the jury: "a harmless answer", ...
+std::string_view secondAnswerText(SecondAnswer::Kind kind);
 
 }  // namespace adapter

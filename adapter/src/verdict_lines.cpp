@@ -1,6 +1,7 @@
 #include "verdict_lines.h"
 
-#include "report_lines.h"
+#include <charconv>
+#include <cstdint>
 
 namespace adapter {
 
@@ -20,13 +21,17 @@ const std::vector<VerdictLine> tourTable = {
      "surplus text at the end of the line (a warning only)"},
     {{text("Liigsed read faili lõpus")},
      LineRole::warning,
-     "surplus lines at the end of the file (a warning only)"},
+     "surplus lines at the end of the file (a warning only)",
+     {},
+     Figures::surplusLines},
     {{text("Enneaegne rea lõpp")},
      LineRole::wrongAnswer,
-     "the route line ends before all N+1 city numbers"},
+     "the route line ends before all N+1 city numbers",
+     "the route on line 2 ends before all N+1 city numbers"},
     {{text("Lubamatu linn "), integer},
      LineRole::wrongAnswer,
-     "city number {1} is not a city of the task"},
+     "city number {1} is not a city of the task",
+     "{1} on line 2 is not a city of the task"},
     {{text("Lubamatu alguspunkt "), integer},
      LineRole::wrongAnswer,
      "the tour starts at city {1}, not at city 1"},
@@ -36,8 +41,13 @@ const std::vector<VerdictLine> tourTable = {
     {{text("Korduv linn "), integer}, LineRole::wrongAnswer, "city {1} is visited twice"},
     {{text("Vale pikkus "), real, text(", peaks olema "), real},
      LineRole::wrongAnswer,
-     "the declared length (the first number) is not the tour's length (the second)"},
-    {{text("Korras: "), real}, LineRole::accepted, "accepted; the number is the tour's length"},
+     "the declared length (the first number) is not the tour's length (the second)",
+     "the declared length {1} is not the tour's length {2}",
+     Figures::lengths},
+    {{text("Korras: "), real},
+     LineRole::accepted,
+     "accepted; the number is the tour's length",
+     "accepted; the tour's length is {1}"},
     {{text("Süntaks on: "), anyText, text(" sisendfail väljundfail")},
      LineRole::usage,
      "the checker was called with a wrong number of arguments"},
@@ -47,7 +57,9 @@ const std::vector<VerdictLine> drillTable = {
     {{text("OK")}, LineRole::accepted, "accepted; the holes are valid and the time is optimal"},
     {{text("Puurimisaeg pole optimaalne.")},
      LineRole::wrongAnswer,
-     "the drilling time is not optimal"},
+     "the drilling time is not optimal",
+     "the holes are valid, but their drilling time is not the least",
+     Figures::drillTime},
     {{text("!!!!! Korrektsel lahendusel on näidislahendusest parem aeg !!!!!")},
      LineRole::judgeError,
      "a valid answer beats the checker's own optimum; the jury must look at this task"},
@@ -56,13 +68,19 @@ const std::vector<VerdictLine> drillTable = {
      "the answer file cannot be opened"},
     {{text("Viga puuraukude arvu leidmisel.")},
      LineRole::presentationError,
-     "the hole count cannot be read"},
+     "the hole count cannot be read",
+     "the hole count on line 1 cannot be read",
+     Figures::holeCount},
     {{text("Viga: puuraukude arv ei sobi.")},
      LineRole::wrongAnswer,
-     "the hole count is out of range"},
+     "the hole count is out of range",
+     {},
+     Figures::holeCountRange},
     {{text("Viga "), ordinal, text(". puuraugu numbri leidmisel")},
      LineRole::presentationError,
-     "hole {1} of the answer cannot be read"},
+     "hole {1} of the answer cannot be read",
+     {},
+     Figures::holeRead},
     {{text("Viga: "), ordinal, text(". puuraugu number ei sobi")},
      LineRole::wrongAnswer,
      "hole {1} of the answer is not a joint"},
@@ -79,6 +97,41 @@ const std::vector<VerdictLine> drillTable = {
      LineRole::usage,
      "the checker was called with a wrong number of arguments"},
 };
+
+bool isDecimalDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+bool allDecimalDigits(std::string_view text) {
+  for (const char c : text) {
+    if (!isDecimalDigit(c)) return false;
+  }
+  return true;
+}
+
+// The numbers as the report writes them: -?(0|[1-9][0-9]*) within 32 bits,
+// and the 23-character text of a finite double.
+bool isWrittenInteger(std::string_view text) {
+  std::string_view digits = text;
+  if (!digits.empty() && digits[0] == '-') digits.remove_prefix(1);
+  if (digits.empty() || !allDecimalDigits(digits)) return false;
+  if (digits.size() > 1 && digits[0] == '0') return false;
+  if (text == "-0") return false;
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc{} && end == text.data() + text.size() && value >= INT32_MIN &&
+         value <= INT32_MAX;
+}
+
+bool isWrittenReal(std::string_view text) {
+  // [ -]d.dddddddddddddddE[+-]ddd
+  if (text.size() != 23) return false;
+  if (text[0] != ' ' && text[0] != '-') return false;
+  if (!isDecimalDigit(text[1]) || text[2] != '.' || !allDecimalDigits(text.substr(3, 15)))
+    return false;
+  if (text[18] != 'E' || (text[19] != '+' && text[19] != '-')) return false;
+  return allDecimalDigits(text.substr(20, 3));
+}
 
 bool isOrdinal(std::string_view field) {
   return isWrittenInteger(field) && field[0] != '-' && field != "0";
@@ -107,13 +160,24 @@ std::size_t fieldLength(Field field, std::string_view rest, std::string_view nex
   return std::string_view::npos;
 }
 
-std::string fillGloss(std::string_view gloss, const std::vector<std::string_view>& fields) {
+// {1}, {2} in the text stand for the fields.
+std::string fillGloss(std::string_view gloss, const std::vector<std::string_view>& fields,
+                      const std::vector<Piece>& pieces, bool shortReals) {
+  std::vector<Field> kinds;
+  for (const Piece& piece : pieces) {
+    if (piece.field != Field::none) kinds.push_back(piece.field);
+  }
   std::string out;
   for (std::size_t i = 0; i < gloss.size(); ++i) {
     if (gloss[i] == '{' && i + 2 < gloss.size() && gloss[i + 2] == '}') {
-      std::string_view value = fields.at(static_cast<std::size_t>(gloss[i + 1] - '1'));
-      if (value.starts_with(' ')) value.remove_prefix(1);
-      out += value;
+      const auto at = static_cast<std::size_t>(gloss[i + 1] - '1');
+      std::string_view value = fields.at(at);
+      if (shortReals && kinds.at(at) == Field::real) {
+        out += shortestReal(value);
+      } else {
+        if (value.starts_with(' ')) value.remove_prefix(1);
+        out += value;
+      }
       i += 2;
     } else {
       out += gloss[i];
@@ -155,9 +219,34 @@ std::optional<MatchedLine> matchLine(std::span<const VerdictLine> patterns,
                                      const std::string& line) {
   for (const VerdictLine& pattern : patterns) {
     const auto fields = matchPieces(pattern, line);
-    if (fields) return MatchedLine{&pattern, line + ": " + fillGloss(pattern.gloss, *fields)};
+    if (!fields) continue;
+    const std::string_view team = pattern.team.empty() ? pattern.gloss : pattern.team;
+    return MatchedLine{&pattern,
+                       line + ": " + fillGloss(pattern.gloss, *fields, pattern.pieces, false),
+                       fillGloss(team, *fields, pattern.pieces, true),
+                       std::vector<std::string>(fields->begin(), fields->end())};
   }
   return std::nullopt;
+}
+
+std::vector<std::string> glossedLines(std::span<const VerdictLine> patterns,
+                                      std::span<const std::string> lines) {
+  std::vector<std::string> out;
+  for (const auto& line : lines) {
+    const auto matched = matchLine(patterns, line);
+    out.push_back(matched ? matched->glossed : line);
+  }
+  return out;
+}
+
+std::string shortestReal(std::string_view written) {
+  if (written.starts_with(' ')) written.remove_prefix(1);
+  double value = 0;
+  const auto [end, error] = std::from_chars(written.data(), written.data() + written.size(), value);
+  if (error != std::errc{} || end != written.data() + written.size()) return std::string(written);
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, result.ptr);
 }
 
 }  // namespace adapter

@@ -39,10 +39,6 @@ TEST(FailClosed, OutputOfAnySizeGivesAShortMessage) {
 
 TEST(FailClosed, UnnamedEndingsAreJudgeErrors) {
   for (const Ending& e : endings) {
-#ifdef CHECKERS_SANITIZE
-    // The sanitizer runtime takes the fault's signal before the trap handler.
-    if (e.script.starts_with("fault")) continue;
-#endif
     {
       const Workspace w(e.script, "12\n1 2 3 1\n");
       const AdapterRun run = callProtocol("scripted", "kattis", w);

@@ -4,7 +4,9 @@
 
 #include "checkrt/cp850.h"
 #include "judgement.h"
+#include "protocols.h"
 #include "report_lines.h"
+#include "run_reading.h"
 #include "second_answer.h"
 
 namespace {
@@ -41,8 +43,12 @@ struct Case {
   const char* name;
   CheckerRun run;
   Verdict verdict;
-  const char* summary;  // a part of the summary
+  const char* jury;  // a part of the jury's message (a judge error's reason is its first line)
 };
+
+std::string juryText(const adapter::Judgement& j) {
+  return adapter::joinLines(j.juryLines);
+}
 
 void PrintTo(const Case& c, std::ostream* os) {
   *os << c.name;
@@ -61,7 +67,7 @@ TEST_P(TourMapping, VerdictAndSummary) {
                                    [] { return std::string("0\n1 2 3 1\n"); }};
   const auto j = adapter::judgeTourRun(c.run, &second);
   EXPECT_EQ(j.verdict, c.verdict);
-  EXPECT_NE(j.summary.find(c.summary), std::string::npos) << j.summary;
+  EXPECT_NE(juryText(j).find(c.jury), std::string::npos) << juryText(j);
   EXPECT_EQ(reruns, 0) << "only an answer's run-time error runs the checker again";
 }
 
@@ -127,12 +133,12 @@ TEST(TourMapping, SignalAndNoStartAreJudgeErrors) {
   killed.code = 9;
   auto j = adapter::judgeTourRun(killed, nullptr);
   EXPECT_EQ(j.verdict, Verdict::judgeError);
-  EXPECT_NE(j.summary.find("signal 9 (SIGKILL)"), std::string::npos) << j.summary;
+  EXPECT_NE(j.message.find("signal 9 (SIGKILL)"), std::string::npos) << j.message;
   CheckerRun notStarted;
   notStarted.failure = "fork: Resource temporarily unavailable";
   j = adapter::judgeTourRun(notStarted, nullptr);
   EXPECT_EQ(j.verdict, Verdict::judgeError);
-  EXPECT_NE(j.summary.find("fork"), std::string::npos);
+  EXPECT_NE(j.message.find("fork"), std::string::npos);
 }
 
 // The answer's fault when the same task with a harmless answer runs without
@@ -167,11 +173,41 @@ TEST(TourMapping, AnswerFaultAgainstTaskFault) {
     const auto j = adapter::judgeTourRun(exited(c.firstCode, c.first), &second);
     EXPECT_EQ(reruns, 1);
     EXPECT_EQ(j.verdict, c.verdict) << c.first << " then " << c.second.output;
-    // The report reaches the jury, never the summary shown to the team.
-    EXPECT_EQ(j.summary.find("0x"), std::string::npos) << j.summary;
+    // The report reaches the jury, never the message shown to the team.
+    EXPECT_EQ(j.message.find("0x"), std::string::npos) << j.message;
     bool reportShown = false;
     for (const auto& l : j.juryLines) reportShown |= l.starts_with("Runtime error ");
     EXPECT_TRUE(reportShown);
+  }
+}
+
+// After error 205 with the route line beyond what the first run read (or not
+// kept at all), the task alone decides: a leg beyond the range of a double is
+// the task's fault, and the answer is not blamed for it.
+TEST(TourMapping, LegOverflowBeyondTheBytesReadIsDecidedByTheTaskAlone) {
+  struct OutOfReach {
+    std::optional<adapter::AnswerStart> start;
+    CheckerRun second;
+    Verdict verdict;
+  };
+  const OutOfReach cases[] = {
+      {std::nullopt, exited(205, report205), Verdict::judgeError},
+      {adapter::AnswerStart{"1\n1 2 1", false}, exited(205, report205), Verdict::judgeError},
+      {std::nullopt, exited(1, line("Vale pikkus  0.000000000000000E+000, peaks olema " + twelve)),
+       Verdict::presentationError},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> answers;
+    const adapter::TourReruns second{[&](const std::string& answer) {
+                                       answers.push_back(answer);
+                                       return c.second;
+                                     },
+                                     [&] { return c.start; },
+                                     [] { return std::string("0\n1 2 3 1\n"); }};
+    const auto j = adapter::judgeTourRun(exited(205, report205), &second);
+    EXPECT_EQ(j.verdict, c.verdict) << c.second.output;
+    EXPECT_EQ(answers, std::vector<std::string>{"0\n1 2 3 1\n"});
+    EXPECT_NE(juryText(j).find("with the task alone"), std::string::npos) << juryText(j);
   }
 }
 
@@ -197,12 +233,113 @@ TEST(SecondAnswer, RouteLineAsTheReaderFindsIt) {
     EXPECT_EQ(adapter::routeLine({c.bytes, c.whole}), c.route) << c.bytes;
   }
   const adapter::AnswerStart start{"1e999\n1 2 3 1\n", true};
-  EXPECT_EQ(adapter::secondAnswer(205, start).bytes, "0\n1 2 3 1\n");
-  EXPECT_TRUE(adapter::secondAnswer(205, start).keepsRoute);
-  EXPECT_EQ(adapter::secondAnswer(106, start).bytes, adapter::harmlessTourAnswer);
-  EXPECT_EQ(adapter::secondAnswer(205, std::nullopt).bytes, adapter::harmlessTourAnswer);
-  EXPECT_EQ(adapter::secondAnswer(205, adapter::AnswerStart{"1e999\n1 2", false}).bytes,
-            adapter::harmlessTourAnswer);
+  int taskOnlyAsked = 0;
+  const auto taskOnly = [&] {
+    ++taskOnlyAsked;
+    return std::string("0\n1 2 3 4 1\n");
+  };
+  using Kind = adapter::SecondAnswer::Kind;
+  EXPECT_EQ(adapter::secondAnswer(205, start, taskOnly).bytes, "0\n1 2 3 1\n");
+  EXPECT_EQ(adapter::secondAnswer(205, start, taskOnly).kind, Kind::answersRoute);
+  EXPECT_EQ(adapter::secondAnswer(106, start, taskOnly).bytes, adapter::harmlessTourAnswer);
+  EXPECT_EQ(taskOnlyAsked, 0);
+  // Without the route line, only the task alone can show a leg beyond the
+  // range of a double; a harmless answer is rejected before any leg is summed.
+  EXPECT_EQ(adapter::secondAnswer(205, std::nullopt, taskOnly).bytes, "0\n1 2 3 4 1\n");
+  EXPECT_EQ(adapter::secondAnswer(205, adapter::AnswerStart{"1e999\n1 2", false}, taskOnly).kind,
+            Kind::taskOnly);
+}
+
+// What a team is told: the answer's fault in its own terms, from the figures
+// the checker's run left, and never a run-time error or a code address.
+TEST(TeamMessages, NameTheAnswersFault) {
+  adapter::TourFacts tokens;
+  tokens.firstToken = adapter::AnswerToken{1, "12"};
+  tokens.failedNumber = adapter::AnswerToken{2, "2.0"};
+  adapter::TourFacts badLength;
+  badLength.firstToken = adapter::AnswerToken{1, "12,5"};
+  badLength.failedNumber = badLength.firstToken;
+  adapter::TourFacts empty;
+  empty.failedNumber = adapter::AnswerToken{1, ""};
+  adapter::TourFacts lengths;
+  lengths.lengths = adapter::LengthFigures{thirteen, twelve, 1, 12e-5, false};
+  adapter::TourFacts huge;
+  huge.firstToken = adapter::AnswerToken{1, "1e999"};
+  struct TourCase {
+    CheckerRun run;
+    adapter::TourFacts facts;
+    CheckerRun second;
+    std::string message;
+  };
+  const CheckerRun rejected = exited(1, line("Enneaegne rea lõpp"_cp850));
+  const TourCase cases[] = {
+      {exited(1, line("Korduv linn 2")), {}, rejected, "city 2 is visited twice"},
+      {exited(0, surplusText + line("Korras: " + twelve)),
+       {},
+       rejected,
+       "accepted; the tour's length is 12"},
+      {exited(106, report106), tokens, rejected,
+       "the city number \"2.0\" on line 2 is not an integer"},
+      {exited(106, report106), badLength, rejected,
+       "the length \"12,5\" on line 1 is not a real number (digits, with a point or an exponent "
+       "if any, as 12.5 or 1.25e1)"},
+      {exited(106, report106), empty, rejected, "the output is empty"},
+      {exited(205, report205), huge,
+       exited(1, line("Vale pikkus  0.000000000000000E+000, peaks olema " + twelve)),
+       "the length \"1e999\" on line 1 is beyond the range of a double"},
+      {exited(1, line("Vale pikkus " + thirteen + ", peaks olema " + twelve)), lengths, rejected,
+       "the declared length 13 is not the tour's length 12: they differ by 1, more than the "
+       "tolerance of 0.00012 (1e-5 of the tour's length)"},
+      // Figures that are not those of the line are not shown.
+      {exited(1, line("Vale pikkus " + twelve + ", peaks olema " + thirteen)), lengths, rejected,
+       "the declared length 12 is not the tour's length 13"},
+  };
+  for (const auto& c : cases) {
+    const adapter::TourReruns second{[&](const std::string&) { return c.second; },
+                                     [&] {
+                                       return std::optional<adapter::AnswerStart>(
+                                           adapter::AnswerStart{"1e999\n1 2 3 1\n", true});
+                                     },
+                                     [] { return std::string("0\n1 2 3 1\n"); }};
+    const auto j = adapter::judgeTourRun(c.run, &second, c.facts);
+    EXPECT_EQ(j.message, c.message);
+    for (const auto& l : j.checkerLines) EXPECT_FALSE(adapter::isReportLine(l)) << l;
+  }
+
+  adapter::DrillFigures slow;
+  slow.blockCount = 4, slow.optimalTime = 3, slow.holeCount = 2, slow.answerTime = 9;
+  adapter::DrillFigures unreadableHole = slow;
+  unreadableHole.failedRead = 2, unreadableHole.failedToken = {3, std::string(300, 'x')};
+  adapter::DrillFigures missingHole = slow;
+  missingHole.failedRead = 2, missingHole.failedToken = {3, ""};
+  adapter::DrillFigures noCount;
+  noCount.failedRead = 0, noCount.failedToken = {1, ""};
+  adapter::DrillFigures badCount;
+  badCount.failedRead = 0, badCount.failedToken = {2, "two"};
+  adapter::DrillFigures manyHoles = slow;
+  manyHoles.holeCount = 4;
+  struct DrillCase {
+    std::string line;
+    adapter::DrillFigures figures;
+    std::string message;
+  };
+  const DrillCase drillCases[] = {
+      {"Puurimisaeg pole optimaalne.", slow,
+       "the holes are valid, but their drilling time 9 is more than the least time 3"},
+      {"Viga 2. puuraugu numbri leidmisel", unreadableHole,
+       "hole 2, \"" + std::string(40, 'x') + "…\" on line 3, is not an integer"},
+      {"Viga 2. puuraugu numbri leidmisel", missingHole, "the output ends before hole 2"},
+      {"Viga 1. puuraugu numbri leidmisel", missingHole, "hole 1 of the answer cannot be read"},
+      {"Viga puuraukude arvu leidmisel.", noCount, "the output is empty"},
+      {"Viga puuraukude arvu leidmisel.", badCount,
+       "the hole count, \"two\" on line 2, is not an integer"},
+      {"Viga: puuraukude arv ei sobi.", manyHoles, "the hole count 4 is not within 0 to N-1 = 3"},
+  };
+  for (const auto& c : drillCases) {
+    const auto j = adapter::judgeDrillRun(exited(0, line(c.line)),
+                                          adapter::DrillFacts{[&] { return c.figures; }});
+    EXPECT_EQ(j.message, c.message);
+  }
 }
 
 class DrillMapping : public testing::TestWithParam<Case> {};
@@ -211,7 +348,7 @@ TEST_P(DrillMapping, VerdictAndSummary) {
   const Case& c = GetParam();
   const auto j = adapter::judgeDrillRun(c.run);
   EXPECT_EQ(j.verdict, c.verdict);
-  EXPECT_NE(j.summary.find(c.summary), std::string::npos) << j.summary;
+  EXPECT_NE(juryText(j).find(c.jury), std::string::npos) << juryText(j);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -256,12 +393,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"report after a verdict", exited(106, line("OK") + report106), Verdict::judgeError,
              "not one of"}));
 
-TEST(ReportLines, SplitNeedsCrLfAndConverts) {
-  EXPECT_EQ(adapter::splitReportLines(line("lõpp"_cp850) + line("")),
-            (std::vector<std::string>{"lõpp", ""}));
-  EXPECT_FALSE(adapter::splitReportLines("a\r\nb"));
-  EXPECT_FALSE(adapter::splitReportLines("a\rb\r\n"));
-  EXPECT_FALSE(adapter::splitReportLines("a\nb\r\n"));
+TEST(RunReading, LinesNeedCrLfAndConvert) {
+  const auto reading = adapter::readRun(exited(0, line("lõpp"_cp850) + line("")));
+  EXPECT_EQ(reading.form, adapter::RunReading::Form::lines);
+  EXPECT_EQ(reading.lines, (std::vector<std::string>{"lõpp", ""}));
+  for (const char* output : {"a\r\nb", "a\rb\r\n", "a\nb\r\n"}) {
+    EXPECT_EQ(adapter::readRun(exited(0, output)).form, adapter::RunReading::Form::notLines)
+        << output;
+  }
 }
 
 }  // namespace

@@ -28,7 +28,14 @@ struct Check {
   std::string answer;
   Expect expect;
   const char* message;  // part of the jury's message, as UTF-8
+  const char* team;     // part of the team's message; a judge error has none
 };
+
+// What a team may be shown holds no run-time error and no code address.
+bool teamSafe(const std::string& text) {
+  return text.find("0x") == std::string::npos && text.find("untime error") == std::string::npos &&
+         text.find("un-time error") == std::string::npos;
+}
 
 void PrintTo(const Check& c, std::ostream* os) {
   *os << c.name;
@@ -47,6 +54,11 @@ TEST_P(EveryProtocol, GivesTheVerdictAndItsMessage) {
     EXPECT_TRUE(validUtf8(jury));
     EXPECT_EQ(jury.find('\r'), std::string::npos);
     EXPECT_EQ(fileExists(w.folder + "/teammessage.txt"), c.expect != judgeError);
+    if (c.expect != judgeError) {
+      const std::string team = readFileBytes(w.folder + "/teammessage.txt");
+      EXPECT_NE(team.find(c.team), std::string::npos) << team;
+      EXPECT_TRUE(teamSafe(team)) << team;
+    }
   }
   {
     const Workspace w(c.task, c.answer);
@@ -55,18 +67,31 @@ TEST_P(EveryProtocol, GivesTheVerdictAndItsMessage) {
     EXPECT_EQ(run.out, c.expect == judgeError ? "" : c.expect == accepted ? "1.0\n" : "0.0\n");
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     EXPECT_TRUE(cmsAcceptsLines(run.err)) << run.err;
+    const std::string contestant = run.err.substr(0, run.err.find('\n'));
+    EXPECT_NE(contestant.find(c.team), std::string::npos) << contestant;
+    if (c.expect != judgeError) {
+      EXPECT_TRUE(teamSafe(contestant)) << contestant;
+    }
   }
   {
     const Workspace w(c.task, c.answer);
     const AdapterRun run = callProtocol(c.checker, "testlib", w);
     EXPECT_EQ(run.exitCode, testlibCode(c.expect));
-    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    // Teams may see this message: a verdict's holds the team's words and
+    // the checker's lines once, never the report.
+    EXPECT_NE(run.err.find(c.expect == judgeError ? c.message : c.team), std::string::npos)
+        << run.err;
+    if (c.expect != judgeError) {
+      EXPECT_TRUE(teamSafe(run.err)) << run.err;
+    }
+    EXPECT_EQ(run.err.find("  0x"), std::string::npos) << run.err;
   }
   {
     const Workspace w(c.task, c.answer);
     const AdapterRun run = callProtocol(c.checker, "ejudge", w);
     EXPECT_EQ(run.exitCode, ejudgeCode(c.expect));
     EXPECT_NE((run.out + run.err).find(c.message), std::string::npos) << run.out << run.err;
+    EXPECT_TRUE(run.out.starts_with(c.team)) << run.out;
   }
 }
 
@@ -74,63 +99,77 @@ INSTANTIATE_TEST_SUITE_P(
     Tour, EveryProtocol,
     testing::Values(
         Check{"accepted", "tourcheck", tourTask, "12\n1 2 3 1\n", accepted,
-              "Korras:  1.200000000000000E+001: accepted"},
+              "Korras:  1.200000000000000E+001: accepted", "accepted; the tour's length is 12"},
         Check{"accepted with warnings", "tourcheck", tourTask, "12 x\n1 2 3 1 4\n\n", accepted,
-              "Liigsed sümbolid rea lõpus: surplus text"},
+              "Liigsed sümbolid rea lõpus: surplus text", "accepted; the tour's length is 12"},
         Check{"short route", "tourcheck", tourTask, "12\n1 2 3\n", wrong,
-              "Enneaegne rea lõpp: the route line ends"},
+              "Enneaegne rea lõpp: the route line ends",
+              "the route on line 2 ends before all N+1 city numbers"},
         Check{"no such city", "tourcheck", tourTask, "12\n1 4 3 1\n", wrong,
-              "Lubamatu linn 4: city number 4"},
-        Check{"start", "tourcheck", tourTask, "12\n2 1 3 2\n", wrong, "Lubamatu alguspunkt 2"},
-        Check{"end", "tourcheck", tourTask, "12\n1 2 3 2\n", wrong, "Lubamatu lõpp-punkt 2"},
+              "Lubamatu linn 4: city number 4", "4 on line 2 is not a city of the task"},
+        Check{"start", "tourcheck", tourTask, "12\n2 1 3 2\n", wrong, "Lubamatu alguspunkt 2",
+              "the tour starts at city 2, not at city 1"},
+        Check{"end", "tourcheck", tourTask, "12\n1 2 3 2\n", wrong, "Lubamatu lõpp-punkt 2",
+              "the tour ends at city 2, not at city 1"},
         Check{"repeat", "tourcheck", tourTask, "12\n1 2 2 1\n", wrong,
-              "Korduv linn 2: city 2 is visited twice"},
+              "Korduv linn 2: city 2 is visited twice", "city 2 is visited twice"},
         Check{"wrong length", "tourcheck", tourTask, "12.0002\n1 2 3 1\n", wrong,
-              "Vale pikkus  1.200020000000000E+001, peaks olema  1.200000000000000E+001"},
+              "Vale pikkus  1.200020000000000E+001, peaks olema  1.200000000000000E+001",
+              "the declared length 12.0002 is not the tour's length 12: they differ by 0.0002, "
+              "more than the tolerance of 0.00012 (1e-5 of the tour's length)"},
         Check{"malformed number", "tourcheck", tourTask, "12\n1 2.0 3 1\n", presentation,
-              "so the answer caused this error"},
+              "so the answer caused this error",
+              "the city number \"2.0\" on line 2 is not an integer"},
         Check{"length beyond a double", "tourcheck", tourTask, "1e999\n1 2 3 1\n", presentation,
-              "with the answer's route and the length 0 ended normally"},
+              "with the answer's route and the length 0 ended normally",
+              "the length \"1e999\" on line 1 is beyond the range of a double"},
         Check{"length beyond a double, route line longer than a pipe holds", "tourcheck", tourTask,
               "1e999\n1 2 3 1" + std::string(100000, ' ') + "\n", presentation,
-              "with the answer's route and the length 0 ended normally"},
+              "with the answer's route and the length 0 ended normally",
+              "the length \"1e999\" on line 1 is beyond the range of a double"},
         Check{"leg beyond a double", "tourcheck", "2\n-1e308 0\n1e308 0\n", "1\n1 2 1\n",
-              judgeError, "again with the answer's route and the length 0"},
+              judgeError, "again with the answer's route and the length 0", ""},
         Check{"missing task", "tourcheck", noTaskFile, "12\n1 2 3 1\n", judgeError,
-              "run-time error 2 (file not found)"},
+              "run-time error 2 (file not found)", ""},
         Check{"malformed task", "tourcheck", "3\n0 0\nx 0\n3 4\n", "x\n", judgeError,
-              "a harmless answer failed too"},
+              "a harmless answer failed too", ""},
         Check{"too many cities", "tourcheck", "101\n", "12\n1 2 3 1\n", judgeError,
-              "run-time error 201"},
+              "run-time error 201", ""},
         Check{"coordinate beyond a double", "tourcheck", "2\n0 0\n1e999 0\n", "1e999\n1 2 1\n",
-              judgeError, "run-time error 205 again"}));
+              judgeError, "run-time error 205 again", ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     Drill, EveryProtocol,
     testing::Values(
-        Check{"ok", "drillcheck", drillTask, "1\n2\n", accepted, "OK: accepted"},
-        Check{"slow", "drillcheck", drillTask, "2\n1\n3\n", wrong, "Puurimisaeg pole optimaalne."},
+        Check{"ok", "drillcheck", drillTask, "1\n2\n", accepted, "OK: accepted",
+              "accepted; the holes are valid and the time is optimal"},
+        Check{"slow", "drillcheck", drillTask, "2\n1\n3\n", wrong, "Puurimisaeg pole optimaalne.",
+              "the holes are valid, but their drilling time 9 is more than the least time 3"},
         Check{"last piece", "drillcheck", drillTask, "0\n", wrong,
-              "Viimase kivitüki mass liiga suur.: the last piece is too heavy"},
+              "Viimase kivitüki mass liiga suur.: the last piece is too heavy",
+              "the last piece is too heavy"},
         Check{"piece before a hole", "drillcheck", drillTask, "1\n3\n", wrong,
-              "Viga: 1. puuraugule eelnev kivitükk liiga suur"},
+              "Viga: 1. puuraugule eelnev kivitükk liiga suur",
+              "the piece before hole 1 of the answer is too heavy"},
         Check{"not increasing", "drillcheck", drillTask, "2\n2\n2\n", wrong,
-              "Viga: 2. puuraugu number pole eelmisest suurem"},
+              "Viga: 2. puuraugu number pole eelmisest suurem",
+              "hole 2 of the answer is not greater than the one before"},
         Check{"not a joint", "drillcheck", drillTask, "1\n4\n", wrong,
-              "Viga: 1. puuraugu number ei sobi"},
+              "Viga: 1. puuraugu number ei sobi", "hole 1 of the answer is not a joint"},
         Check{"count out of range", "drillcheck", drillTask, "4\n", wrong,
-              "Viga: puuraukude arv ei sobi."},
+              "Viga: puuraukude arv ei sobi.", "the hole count 4 is not within 0 to N-1 = 3"},
         Check{"count unreadable", "drillcheck", drillTask, "", presentation,
-              "Viga puuraukude arvu leidmisel."},
+              "Viga puuraukude arvu leidmisel.", "the output is empty"},
         Check{"hole unreadable", "drillcheck", drillTask, "1\nx\n", presentation,
-              "Viga 1. puuraugu numbri leidmisel"},
+              "Viga 1. puuraugu numbri leidmisel", "hole 1, \"x\" on line 2, is not an integer"},
         Check{"beats the optimum", "drillcheck", "3 10\n1\n6\n6\n-5 10\n0 10\n", "0\n", judgeError,
-              "näidislahendusest parem aeg !!!!!: a valid answer beats"},
-        Check{"missing task", "drillcheck", noTaskFile, "1\n2\n", judgeError, "run-time error 2"},
+              "näidislahendusest parem aeg !!!!!: a valid answer beats", ""},
+        Check{"missing task", "drillcheck", noTaskFile, "1\n2\n", judgeError, "run-time error 2",
+              ""},
         Check{"malformed task", "drillcheck", "4 10\n4\nx\n", "1\n2\n", judgeError,
-              "run-time error 106 (malformed number): the task input"},
-        Check{"too many blocks", "drillcheck", "1001 10\n", "0\n", judgeError,
-              "run-time error 201"}));
+              "run-time error 106 (malformed number): the task input", ""},
+        Check{"too many blocks", "drillcheck", "1001 10\n", "0\n", judgeError, "run-time error 201",
+              ""}));
 
 TEST(Kattis, FeedbackFolderWithAndWithoutSlashAndExtraFlags) {
   for (const std::string slash : {"", "/"}) {
@@ -142,8 +181,7 @@ TEST(Kattis, FeedbackFolderWithAndWithoutSlashAndExtraFlags) {
     EXPECT_EQ(run.exitCode, 43);
     EXPECT_EQ(readFileBytes(w.folder + "/judgemessage.txt"),
               "Korduv linn 2: city 2 is visited twice\n");
-    EXPECT_EQ(readFileBytes(w.folder + "/teammessage.txt"),
-              "Korduv linn 2: city 2 is visited twice\n");
+    EXPECT_EQ(readFileBytes(w.folder + "/teammessage.txt"), "city 2 is visited twice\n");
   }
 }
 
@@ -162,7 +200,7 @@ TEST(Cms, MessageLinesAndAdministratorLines) {
   const AdapterRun run = callProtocol("tourcheck", "cms", w);
   EXPECT_EQ(run.out, "1.0\n");
   EXPECT_EQ(run.err,
-            "Korras:  1.200000000000000E+001: accepted; the number is the tour's length\n"
+            "accepted; the tour's length is 12\n"
             "ADMIN_MESSAGE: Liigsed sümbolid rea lõpus: surplus text at the end of the line (a "
             "warning only)\n"
             "ADMIN_MESSAGE: Korras:  1.200000000000000E+001: accepted; the number is the tour's "
@@ -182,8 +220,7 @@ TEST(Testlib, ResultFilePlainAndXml) {
       runAdapter(adapterPath("drillcheck", "testlib"), {w.task, w.answer, "/nonexistent", result});
   EXPECT_EQ(run.exitCode, 1);
   const std::string message =
-      "wrong answer Viga: 2. puuraugu number pole eelmisest suurem: hole 2 of the answer is not "
-      "greater than the one before\n"
+      "wrong answer hole 2 of the answer is not greater than the one before\n"
       "Viga: 2. puuraugu number pole eelmisest suurem: hole 2 of the answer is not greater than "
       "the one before\n";
   EXPECT_EQ(run.err, message);
@@ -213,15 +250,14 @@ TEST(Testlib, ResultFilePlainAndXml) {
             3);
 }
 
-TEST(Ejudge, TwoOrMoreArgumentsAndTheSummaryFirst) {
+TEST(Ejudge, TwoOrMoreArgumentsAndTheDecidingTextFirst) {
   const Workspace w(drillTask, "1\n3\n");
   for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{w.task, w.answer},
         std::vector<std::string>{w.task, w.answer, "/nonexistent", "/nonexistent"}}) {
     const AdapterRun run = runAdapter(adapterPath("drillcheck", "ejudge"), arguments);
     EXPECT_EQ(run.exitCode, 5);
-    EXPECT_TRUE(run.out.starts_with("Viga: 1. puuraugule eelnev kivitükk liiga suur: the piece"))
-        << run.out;
+    EXPECT_EQ(run.out, "the piece before hole 1 of the answer is too heavy\n");
   }
   EXPECT_EQ(runAdapter(adapterPath("drillcheck", "ejudge"), {w.task}).exitCode, 6);
 }
@@ -264,5 +300,54 @@ TEST(EveryChecker, FolderInPlaceOfAFileIsAJudgeError) {
         runAdapter(adapterPath(checker, "testlib"), {w.task, w.folder, "/nonexistent"});
     EXPECT_EQ(answer.exitCode, 3);
     EXPECT_NE(answer.err.find("cannot be read: it is a folder"), std::string::npos) << answer.err;
+  }
+}
+
+// A route line whose end lies beyond the 64 MiB of the answer the adapter
+// keeps: after error 205 the task alone decides, so a leg beyond the range of
+// a double is the task's fault and a declared length beyond it the answer's.
+TEST(Kattis, RealBeyondADoubleWithTheRouteLineBeyondWhatIsKept) {
+  const std::string blanks((std::size_t{64} << 20) + 1000, ' ');
+  struct Long {
+    std::string task;
+    std::string answer;
+    int exitCode;
+    const char* jury;
+  };
+  const Long cases[] = {
+      {"2\n-1e308 0\n1e308 0\n", "1\n1 2 1" + blanks + "\n", 1,
+       "run-time error 205 again with the task alone"},
+      {tourTask, "1e999\n1 2 3 1" + blanks + "\n", 43, "with the task alone"},
+  };
+  for (const auto& c : cases) {
+    const Workspace w(c.task, c.answer);
+    const AdapterRun run = callProtocol("tourcheck", "kattis", w);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+    const std::string jury = readFileBytes(w.folder + "/judgemessage.txt");
+    EXPECT_NE(jury.find(c.jury), std::string::npos) << jury;
+  }
+}
+
+// --help and --version answer on standard output with exit 0; a wrong command
+// line still gives the usage line on standard error and the judge-error code.
+TEST(EveryProtocol, HelpVersionAndUsage) {
+  const std::pair<const char*, int> protocols[] = {
+      {"kattis", 1}, {"cms", 1}, {"testlib", 3}, {"ejudge", 6}};
+  for (const std::string checker : {"tourcheck", "drillcheck"}) {
+    for (const auto& [protocol, judgeErrorCode] : protocols) {
+      const std::string program = adapterPath(checker, protocol);
+      const AdapterRun help = runAdapter(program, {"--help"});
+      EXPECT_EQ(help.exitCode, 0);
+      EXPECT_TRUE(help.out.starts_with("usage: " + program + " ")) << help.out;
+      EXPECT_NE(help.out.find("--version"), std::string::npos) << help.out;
+      EXPECT_EQ(help.err, "");
+      const AdapterRun version = runAdapter(program, {"--version"});
+      EXPECT_EQ(version.exitCode, 0);
+      EXPECT_EQ(version.out, checker + "-" + protocol + " " CHECKERS_VERSION "\n");
+      const AdapterRun wrong = runAdapter(program, {"only-one"});
+      EXPECT_EQ(wrong.exitCode, judgeErrorCode) << program;
+      EXPECT_EQ(wrong.out, "");
+      EXPECT_TRUE(wrong.err.starts_with("usage: " + program + " ")) << wrong.err;
+    }
   }
 }

@@ -28,14 +28,18 @@ void writeAll(std::string_view bytes) {
 // Read each time: nothing may survive from one run to the next.
 volatile int* faultAddress = nullptr;
 
+// A real invalid access, which the sanitizers must leave to the trap handler.
+[[gnu::noinline, gnu::no_sanitize("address", "undefined")]] void faultNow() {
+  *faultAddress = 1;
+}
+
+// The script, kept where an ending that skips this routine's frame leaves
+// nothing behind to leak.
 struct Script {
   std::string how;
   int number = 0;
   std::string bytes;
 };
-
-// The ending jumps over the main routine's frame, so what has a destructor
-// lives outside it.
 Script script;
 
 void readScript() {
@@ -50,18 +54,16 @@ void readScript() {
 
 void scriptedMain() {
   readScript();
-  const std::string& how = script.how;
-  const int number = script.number;
-  const std::string& bytes = script.bytes;
+  const std::string_view bytes = script.bytes;
   if (bytes.ends_with("\r\n")) {
-    writeAll(std::string_view(bytes).substr(0, bytes.size() - 2));
+    writeAll(bytes.substr(0, bytes.size() - 2));
     checkrt::endLine();
   } else {
     writeAll(bytes);
   }
-  if (how == "fault") *faultAddress = 1;
-  if (how == "error") checkrt::RunError(static_cast<std::uint16_t>(number));
-  if (number != 0) checkrt::halt(static_cast<std::uint8_t>(number));
+  if (script.how == "fault") faultNow();
+  if (script.how == "error") checkrt::RunError(static_cast<std::uint16_t>(script.number));
+  if (script.number != 0) checkrt::halt(static_cast<std::uint8_t>(script.number));
 }
 
 }  // namespace scripted

@@ -1,0 +1,269 @@
+// The adapter under the conditions grading hosts hand over: an ignored
+// SIGCHLD, a blocked signal mask, small limits, a seccomp filter that refuses
+// to start processes, a bad TMPDIR, a closed standard input, a kill in the
+// middle of a check. Each gives the answer's verdict or a judge error that
+// names the host's fault, and nothing of a check outlives the adapter. Run as
+// root, the adapter is started as an unprivileged user, as hosts run it.
+
+#include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include "fixtures.h"
+
+namespace {
+
+enum class Host {
+  ignoredChildSignal,
+  blockedTraps,
+  smallFileSize,
+  smallAddressSpace,
+  noFreeDescriptor,
+  fewDescriptors,
+  oneProcess,
+  noProcessStarts,
+  missingTmpdir,
+  fileAsTmpdir,
+  inputClosed,
+  inputWriteOnly,
+};
+
+struct HostRun {
+  int exitCode = -1;
+  int signal = 0;
+  std::string err;
+};
+
+constexpr uid_t nobody = 65534;
+
+std::string readAll(int fd) {
+  std::string bytes;
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, got);
+  ::close(fd);
+  return bytes;
+}
+
+void setLimit(int resource, rlim_t value) {
+  const rlimit limit{value, value};
+  ::setrlimit(resource, &limit);
+}
+
+// In the child, before exec: the host's condition, then the unprivileged user
+// when the tests run as root, then limits that would stand in its way.
+void applyHost(Host host) {
+  if (host == Host::ignoredChildSignal) ::signal(SIGCHLD, SIG_IGN);
+  if (host == Host::blockedTraps) {
+    sigset_t traps;
+    sigemptyset(&traps);
+    sigaddset(&traps, SIGFPE);
+    sigaddset(&traps, SIGSEGV);
+    ::sigprocmask(SIG_BLOCK, &traps, nullptr);
+  }
+  if (host == Host::inputClosed) ::close(0);
+  if (host == Host::inputWriteOnly) ::dup2(::open("/dev/null", O_WRONLY), 0);
+  if (host == Host::missingTmpdir) ::setenv("TMPDIR", "/nonexistent/tmp", 1);
+  if (host == Host::fileAsTmpdir) ::setenv("TMPDIR", "/dev/null", 1);
+#if defined(CHECKERS_SANITIZE)
+  // The leak checker's own thread is no part of the adapter.
+  ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+#endif
+  if (::geteuid() == 0) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) {
+      ::_exit(126);
+    }
+  }
+  if (host == Host::smallFileSize) setLimit(RLIMIT_FSIZE, 16);
+  if (host == Host::smallAddressSpace) setLimit(RLIMIT_AS, rlim_t{32} << 20);
+  if (host == Host::noFreeDescriptor) setLimit(RLIMIT_NOFILE, 3);
+  if (host == Host::fewDescriptors) setLimit(RLIMIT_NOFILE, 5);
+  if (host == Host::oneProcess) setLimit(RLIMIT_NPROC, 1);
+}
+
+// Starts the program in a process group of its own, standard input `input`,
+// standard output and error on pipes (a file-size limit does not bind them).
+pid_t start(const std::vector<std::string>& command, const std::string& input, Host* host,
+            int outputs[2]) {
+  int out[2];
+  int err[2];
+  if (::pipe(out) != 0 || ::pipe(err) != 0) return -1;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::setpgid(0, 0);
+    ::dup2(::open(input.c_str(), O_RDONLY), 0);
+    ::dup2(out[1], 1);
+    ::dup2(err[1], 2);
+    for (const int fd : {out[0], out[1], err[0], err[1]}) ::close(fd);
+    if (host != nullptr) applyHost(*host);
+    std::vector<char*> argv;
+    for (const auto& a : command) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(out[1]);
+  ::close(err[1]);
+  outputs[0] = out[0];
+  outputs[1] = err[0];
+  return pid;
+}
+
+HostRun finish(pid_t pid, int outputs[2]) {
+  HostRun run;
+  readAll(outputs[0]);
+  run.err = readAll(outputs[1]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
+  return run;
+}
+
+// A workspace the unprivileged user can read and write feedback into.
+void openToEveryone(const Workspace& w) {
+  ::chmod(w.folder.c_str(), 0777);
+  ::chmod(w.task.c_str(), 0644);
+  ::chmod(w.answer.c_str(), 0644);
+}
+
+HostRun kattisUnder(Host host, const Workspace& w) {
+  openToEveryone(w);
+  std::vector<std::string> command = {adapterPath("tourcheck", "kattis"), w.task, "/nonexistent",
+                                      w.folder};
+  if (host == Host::noProcessStarts) command.insert(command.begin(), SECCOMP_LAUNCHER);
+  int outputs[2];
+  const pid_t pid = start(command, w.answer, &host, outputs);
+  return finish(pid, outputs);
+}
+
+struct HostCase {
+  const char* name;
+  Host host;
+  std::string answer;
+  int exitCode;      // Kattis: 42, 43 or 1 for a judge error
+  const char* text;  // in the jury's message or on standard error
+};
+
+void PrintTo(const HostCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const std::string accepted = "12\n1 2 3 1\n";
+const std::string malformed = "12\n1 2.0 3 1\n";
+
+class HostConditions : public testing::TestWithParam<HostCase> {};
+
+// A program that names a dynamic loader (a one-file form built without
+// -static) opens its libraries before its first step.
+bool dynamicallyLinked(const std::string& program) {
+  return readFileBytes(program).find("/ld-linux") != std::string::npos;
+}
+
+TEST_P(HostConditions, GiveTheVerdictOrANamedJudgeError) {
+  const HostCase& c = GetParam();
+#if defined(CHECKERS_SANITIZE)
+  if (c.host == Host::smallAddressSpace) GTEST_SKIP() << "the sanitizers' shadow memory";
+  if (c.host == Host::noFreeDescriptor) GTEST_SKIP() << "the sanitizers need descriptors to start";
+#endif
+  if (c.host == Host::noFreeDescriptor && dynamicallyLinked(adapterPath("tourcheck", "kattis"))) {
+    GTEST_SKIP() << "a dynamically linked adapter needs descriptors for its libraries";
+  }
+  const Workspace w(tourTask, c.answer);
+  const HostRun run = kattisUnder(c.host, w);
+  EXPECT_EQ(run.signal, 0);
+  EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+  const std::string jury = fileExists(w.folder + "/judgemessage.txt")
+                               ? readFileBytes(w.folder + "/judgemessage.txt")
+                               : "";
+  EXPECT_NE((jury + run.err).find(c.text), std::string::npos) << jury << run.err;
+  EXPECT_EQ((jury + run.err).find("signal"), std::string::npos) << jury << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kattis, HostConditions,
+    testing::Values(
+        HostCase{"ignored SIGCHLD", Host::ignoredChildSignal, accepted, 42, "Korras"},
+        HostCase{"ignored SIGCHLD, a second run", Host::ignoredChildSignal, malformed, 43,
+                 "so the answer caused this error"},
+        // The trap of 1e5000 is the answer's run-time error 205, however the
+        // mask stands.
+        HostCase{"SIGFPE and SIGSEGV blocked", Host::blockedTraps, "1e5000\n1 2 3 1\n", 43,
+                 "Runtime error 205"},
+        HostCase{"file-size limit of 16 bytes", Host::smallFileSize, accepted, 1,
+                 "the file-size limit is 16 bytes"},
+        HostCase{"address-space limit of 32 MB", Host::smallAddressSpace, accepted, 1,
+                 "the address-space limit of 32768 kB"},
+        HostCase{"no descriptor free", Host::noFreeDescriptor, accepted, 1, "open files"},
+        HostCase{"five descriptors", Host::fewDescriptors, malformed, 43,
+                 "so the answer caused this error"},
+        HostCase{"one process", Host::oneProcess, malformed, 43, "so the answer caused this error"},
+        HostCase{"processes and memory files refused", Host::noProcessStarts, accepted, 42,
+                 "Korras"},
+        HostCase{"processes and memory files refused, a second run", Host::noProcessStarts,
+                 malformed, 43, "so the answer caused this error"},
+        HostCase{"TMPDIR missing", Host::missingTmpdir, malformed, 43, "so the answer caused"},
+        HostCase{"TMPDIR a device", Host::fileAsTmpdir, malformed, 43, "so the answer caused"},
+        HostCase{"standard input closed", Host::inputClosed, accepted, 1,
+                 "standard input (the team output) is closed"},
+        HostCase{"standard input write-only", Host::inputWriteOnly, accepted, 1,
+                 "standard input (the team output) is open for writing only"},
+        HostCase{"empty team output", Host::ignoredChildSignal, "", 43, "Runtime error 106"}));
+
+// The filter is real: under it no process can be started.
+TEST(HostConditions, TheFilterRefusesToStartAProcess) {
+  int outputs[2];
+  const pid_t pid = start({SECCOMP_LAUNCHER, "/bin/sh", "-c", "/bin/true && echo started"},
+                          "/dev/null", nullptr, outputs);
+  const std::string out = readAll(outputs[0]);
+  readAll(outputs[1]);
+  ::waitpid(pid, nullptr, 0);
+  EXPECT_EQ(out.find("started"), std::string::npos);
+}
+
+// True once the program sleeps in the open of a FIFO, waiting for a writer.
+bool waitsForWriter(pid_t pid) {
+  for (int tries = 0; tries < 500; ++tries) {
+    std::ifstream wchan("/proc/" + std::to_string(pid) + "/wchan");
+    std::string where;
+    if (wchan >> where && where == "wait_for_partner") return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+// Killed while the check waits on its task file, the adapter takes the whole
+// check with it: no process of its group is left, none holds the FIFO open.
+TEST(HostConditions, AKilledAdapterLeavesNothingRunning) {
+  for (const int signal : {SIGTERM, SIGKILL}) {
+    const Workspace w(noTaskFile, accepted);
+    ASSERT_EQ(::mkfifo(w.task.c_str(), 0666), 0);
+    int outputs[2];
+    const pid_t pid = start({adapterPath("tourcheck", "kattis"), w.task, "/nonexistent", w.folder},
+                            w.answer, nullptr, outputs);
+    if (!waitsForWriter(pid)) {
+      ::kill(pid, SIGKILL);
+      finish(pid, outputs);
+      GTEST_SKIP() << "the wait in open cannot be seen in /proc here";
+    }
+    ::kill(pid, signal);
+    const HostRun run = finish(pid, outputs);
+    EXPECT_EQ(run.signal, signal);
+    EXPECT_EQ(::kill(-pid, 0), -1);
+    EXPECT_EQ(errno, ESRCH) << "a process of the check is left";
+    EXPECT_EQ(::open(w.task.c_str(), O_WRONLY | O_NONBLOCK), -1);
+    EXPECT_EQ(errno, ENXIO) << "the task file is still open for reading";
+  }
+}
+
+}  // namespace
