@@ -20,10 +20,12 @@ std::optional<int> standardOption(int argc, char** argv, const Usage& usage) {
     return 0;
   }
   if (option == "--version") {
+    // The program's file name, whatever the system's separators and suffix.
     std::string_view name = argv[0] != nullptr ? argv[0] : "adapter";
-    if (const std::size_t slash = name.rfind('/'); slash != std::string_view::npos) {
+    if (const std::size_t slash = name.find_last_of("/\\"); slash != std::string_view::npos) {
       name.remove_prefix(slash + 1);
     }
+    if (name.ends_with(".exe")) name.remove_suffix(4);
     writeAll(1, std::string(name) + " " + CHECKERS_VERSION + "\n");
     return 0;
   }

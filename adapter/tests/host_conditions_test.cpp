@@ -171,6 +171,7 @@ bool dynamicallyLinked(const std::string& program) {
 }
 
 TEST_P(HostConditions, GiveTheVerdictOrANamedJudgeError) {
+  if (adaptersOfAnotherBuild()) GTEST_SKIP() << "the host's conditions are this machine's";
   const HostCase& c = GetParam();
 #if defined(CHECKERS_SANITIZE)
   if (c.host == Host::smallAddressSpace) GTEST_SKIP() << "the sanitizers' shadow memory";
@@ -222,6 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The filter is real: under it no process can be started.
 TEST(HostConditions, TheFilterRefusesToStartAProcess) {
+  if (adaptersOfAnotherBuild()) GTEST_SKIP() << "the host's conditions are this machine's";
   int outputs[2];
   const pid_t pid = start({SECCOMP_LAUNCHER, "/bin/sh", "-c", "/bin/true && echo started"},
                           "/dev/null", nullptr, outputs);
@@ -245,6 +247,7 @@ bool waitsForWriter(pid_t pid) {
 // Killed while the check waits on its task file, the adapter takes the whole
 // check with it: no process of its group is left, none holds the FIFO open.
 TEST(HostConditions, AKilledAdapterLeavesNothingRunning) {
+  if (adaptersOfAnotherBuild()) GTEST_SKIP() << "the host's conditions are this machine's";
   for (const int signal : {SIGTERM, SIGKILL}) {
     const Workspace w(noTaskFile, accepted);
     ASSERT_EQ(::mkfifo(w.task.c_str(), 0666), 0);
