@@ -1,7 +1,9 @@
 // What a check costs through each grading system's adapter against the bare
 // checker: the binary adapters and the adapters built from the one-file form
 // (as a grading system builds it, and the same with -static), each started as
-// its system starts it (arguments, standard input, a feedback folder).
+// its system starts it (arguments, standard input, a feedback folder), beside
+// two programs that do nothing: one static, one that links the C++ library
+// dynamically, as the one-file form built without -static does.
 //
 //   adapter_bench [ROUNDS [ADAPTER_DIR [SOURCE_DIR [STATIC_SOURCE_DIR]]]]
 //
@@ -194,7 +196,11 @@ std::vector<Program> programsOf(const Case& c, const std::vector<Build>& builds,
   const std::string bare = c.checker == "tourcheck" ? TOURCHECK : DRILLCHECK;
   std::vector<Program> programs = {
       {c.checker + " (bare)", {copyOf(bare, work + "/bare"), c.task, c.answer}, "", ""},
-      {"empty program", {copyOf(EMPTY_PROGRAM, work + "/bare")}, "", ""}};
+      {"empty program", {copyOf(EMPTY_PROGRAM, work + "/bare")}, "", ""},
+      {"empty program, C++ library dynamic",
+       {copyOf(EMPTY_DYNAMIC_PROGRAM, work + "/bare")},
+       "",
+       ""}};
   const std::string feedback = work + "/feedback";
   for (const Build& b : builds) {
     if (b.folder.empty()) continue;
@@ -244,7 +250,7 @@ int main(int argc, char** argv) {
       "%d rounds; wall and CPU time in microseconds, medians; x bare: median of the\n"
       "per-round ratios to the bare checker\n\n",
       rounds);
-  const char* format = "| %-33s | %-36s | %7s | %6s | %7s | %6s | %6s | %12s | %6s |\n";
+  const char* format = "| %-33s | %-37s | %7s | %6s | %7s | %6s | %6s | %12s | %6s |\n";
   std::printf(format, "case", "program", "wall", "x bare", "cpu", "x bare", "faults",
               "instructions", "x bare");
   std::printf(format, "---", "---", "---:", "---:", "---:", "---:", "---:", "---:", "---:");
