@@ -33,7 +33,7 @@ struct AnswerRun {
 class DrillcheckAnswerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // The tool reads its task in a child process, which it does on Linux only.
+    // Windows builds leave the tool out.
     if (programsOfAnotherBuild() &&
         !std::filesystem::exists(programUnderTest(DRILLCHECK_ANSWER_PATH))) {
       GTEST_SKIP() << "this build has no drillcheck-answer";

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <system_error>
-#include <vector>
 
 #include "checkrt/hosted_run.h"
 
@@ -62,7 +61,10 @@ void keepAnswerBytes(void* context, const char* bytes, std::size_t size) {
 
 CheckerRun runHostedChecker(const HostedChecker& checker, const std::string& taskPath,
                             const checkrt::HostedInput& input) {
-  static std::vector<char> output(outputLimit);
+  // Static storage, which the system maps page by page as it is first
+  // written: a report touches one page. A megabyte filled at every start took
+  // 256 page faults and doubled the time of a check.
+  static char output[outputLimit];
   const TaskPlace task(taskPath);
   if (!task.failure().empty()) {
     CheckerRun run;
@@ -73,7 +75,7 @@ CheckerRun runHostedChecker(const HostedChecker& checker, const std::string& tas
   std::string taskArgument = task.path();
   char emptyPath[] = "";
   char* argv[] = {name.data(), taskArgument.data(), emptyPath, nullptr};
-  checkrt::HostedOutput captured{output.data(), output.size()};
+  checkrt::HostedOutput captured{output, sizeof output};
   const checkrt::HostedRun hosted =
       checkrt::runHosted(checker.mainRoutine, 3, argv, input, captured);
 
@@ -84,7 +86,7 @@ CheckerRun runHostedChecker(const HostedChecker& checker, const std::string& tas
     return run;
   }
   run.code = hosted.exitCode & 0xFF;
-  run.output.assign(output.data(), captured.size);
+  run.output.assign(output, captured.size);
   if (captured.cut) {
     run.failure = "the checker wrote more than " + std::to_string(outputLimit) + " bytes";
   }

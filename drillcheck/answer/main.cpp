@@ -12,12 +12,11 @@
 
 #include "drill_task.h"
 #include "judge_answer.h"
-#include "task_in_child.h"
+#include "task_scan.h"
 
 namespace {
 
 std::string readFailure(int number) {
-  if (number < 0) return "the checker's reading could not be run";
   std::string text = "drillcheck cannot read the task: run-time error " + std::to_string(number);
   switch (number) {
     case 2:
@@ -54,9 +53,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   const char* const path = argv[1];
-  const int readError = drillcheck::readTaskAsTheChecker(path, task);
-  if (readError != 0) return fail(path, readFailure(readError));
-  drillcheck::computeOptimalTime(task);
+  const drillcheck::TaskScan scan = drillcheck::scanTaskAsTheChecker(path, task);
+  if (!scan.read) return fail(path, readFailure(scan.runError));
+  if (scan.runError != 0) {
+    return fail(path, "drillcheck's scan of the task ends with run-time error " +
+                          std::to_string(scan.runError));
+  }
   const drillcheck::JudgeAnswer answer = drillcheck::judgeAnswer(task);
   if (!answer.refusal.empty()) return fail(path, "no judge answer: " + answer.refusal);
 
