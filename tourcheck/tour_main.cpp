@@ -30,6 +30,7 @@ using checkrt::operator""_cp850;
 // whole and closed before the next phase starts, so the warnings always
 // precede the verdict.
 void tourMain() {
+  resetTourState();
   checkArguments();
   readTaskInput(checkrt::argText(1));
   readAnswer(checkrt::argText(2));

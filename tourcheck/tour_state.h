@@ -29,6 +29,12 @@ extern double tourLength;
 // The answer's city numbers, entries 0..cityCount; each lies in 1..cityCount.
 extern std::int16_t route[maxCities + 1];
 
+// Gives the data above its initial values. A program starts with them; a run
+// hosted by another program, after an earlier run, must start with them too,
+// since the checks rely on them (a negative N reads no route number, and
+// route[0] must then still be 0).
+void resetTourState();
+
 // The relative tolerance 1e-5, held as the extended value nearest to it.
 extern const checkrt::Extended lengthTolerance;
 
