@@ -78,10 +78,12 @@ check_problem() { # name, checker
 check_problem tour tourcheck
 check_problem drill drillcheck
 
-# The tour's judge answers are what tourcheck-answer writes.
-for input in "$source"/examples/problems/tour/data/*/*.in; do
-  "$build/adapter/tourcheck-answer" "$input" | cmp -s - "${input%.in}.ans" ||
-    fail "${input%.in}.ans is not what tourcheck-answer writes"
+# The judge answers are what the judge-answer commands write.
+for problem in tour:tourcheck drill:drillcheck; do
+  for input in "$source/examples/problems/${problem%%:*}"/data/*/*.in; do
+    "$build/adapter/${problem##*:}-answer" "$input" | cmp -s - "${input%.in}.ans" ||
+      fail "${input%.in}.ans is not what ${problem##*:}-answer writes"
+  done
 done
 
 [ "$failures" -eq 0 ] && echo "both example problems judged as problemtools judges them"
