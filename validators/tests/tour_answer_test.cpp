@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <filesystem>
@@ -18,23 +19,35 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The tour tasks of the examples, the five published instances among the
+// golden cases (tests/golden/tourcheck/tsplib-*/task.txt) and the example
+// package's test inputs.
 std::vector<fs::path> tourTasks() {
   std::vector<fs::path> tasks = {fs::path(SOURCE_DIR) / "examples/tourcheck/cities.txt"};
-  const fs::path folders[] = {fs::path(SOURCE_DIR) / "tests/data/tsplib",
-                              fs::path(SOURCE_DIR) / "examples/problems/tour/data/sample",
-                              fs::path(SOURCE_DIR) / "examples/problems/tour/data/secret"};
-  for (const fs::path& folder : folders) {
-    if (!fs::is_directory(folder)) continue;
-    for (const auto& entry : fs::directory_iterator(folder)) {
+  for (const auto& entry :
+       fs::directory_iterator(fs::path(SOURCE_DIR) / "tests/golden/tourcheck")) {
+    if (entry.path().filename().string().starts_with("tsplib-")) {
+      tasks.push_back(entry.path() / "task.txt");
+    }
+  }
+  for (const char* data : {"sample", "secret"}) {
+    for (const auto& entry :
+         fs::directory_iterator(fs::path(SOURCE_DIR) / "examples/problems/tour/data" / data)) {
       if (entry.path().extension() == ".in") tasks.push_back(entry.path());
     }
   }
+  EXPECT_EQ(std::count_if(tasks.begin(), tasks.end(),
+                          [](const fs::path& t) { return t.filename() == "task.txt"; }),
+            5);
   return tasks;
 }
 
 std::string nameOf(const ::testing::TestParamInfo<fs::path>& info) {
-  std::string name =
-      info.param.parent_path().filename().string() + "_" + info.param.stem().string();
+  std::string name = info.param.parent_path().filename().string();
+  if (info.param.filename() != "task.txt") {
+    name += '_';
+    name += info.param.stem().string();
+  }
   for (char& c : name) {
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   }
@@ -68,9 +81,8 @@ TEST_P(TourAnswerTest, CheckerAcceptsAGivenRoute) {
   const long n = std::stol(cities);
   std::vector<std::string> route = {"1"};
   for (long k = n; k >= 2; --k) route.push_back(std::to_string(k));
-  fs::path published = task;
-  published.replace_extension(".ans");
-  if (task.parent_path().filename() == "tsplib" && fs::exists(published)) {
+  const fs::path published = task.parent_path() / "answer-published-tour.txt";
+  if (fs::exists(published)) {
     const std::string text = readFileBytes(published.string());
     route.clear();
     const std::string line = text.substr(text.find('\n') + 1);
