@@ -66,17 +66,6 @@ TEST(BlockedSignalsTest, ATrapOfABlockedSignalIsStillARunTimeError) {
   EXPECT_EQ(run.output.rfind("Runtime error 205 at 0x", 0), 0u) << run.output;
 }
 
-// True once the program sleeps in the open of a FIFO, waiting for a writer.
-bool waitsForWriter(pid_t pid) {
-  for (int tries = 0; tries < 500; ++tries) {
-    std::ifstream wchan("/proc/" + std::to_string(pid) + "/wchan");
-    std::string where;
-    if (wchan >> where && where == "wait_for_partner") return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return false;
-}
-
 // Writes the answer into the FIFO; false when the program no longer waits for it.
 bool feedFifo(const std::string& fifo, const std::string& bytes) {
   const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
@@ -110,7 +99,7 @@ TEST_P(OpenInterruptedTest, ASignalDuringOpenChangesNothing) {
   const std::string fifo = folder.file("answer");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const StartedProgram started = startProgram(c.program, {folder.file("task"), fifo});
-  if (!waitsForWriter(started.pid)) {
+  if (!waitsForFifoWriter(started.pid)) {
     kill(started.pid, SIGKILL);
     finishProgram(started);
     GTEST_SKIP() << "the wait in open cannot be seen in /proc here";

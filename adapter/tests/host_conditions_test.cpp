@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "fixtures.h"
+#include "run_program.h"
 
 namespace {
 
@@ -233,17 +234,6 @@ TEST(HostConditions, TheFilterRefusesToStartAProcess) {
   EXPECT_EQ(out.find("started"), std::string::npos);
 }
 
-// True once the program sleeps in the open of a FIFO, waiting for a writer.
-bool waitsForWriter(pid_t pid) {
-  for (int tries = 0; tries < 500; ++tries) {
-    std::ifstream wchan("/proc/" + std::to_string(pid) + "/wchan");
-    std::string where;
-    if (wchan >> where && where == "wait_for_partner") return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return false;
-}
-
 // Killed while the check waits on its task file, the adapter takes the whole
 // check with it: no process of its group is left, none holds the FIFO open.
 TEST(HostConditions, AKilledAdapterLeavesNothingRunning) {
@@ -254,7 +244,7 @@ TEST(HostConditions, AKilledAdapterLeavesNothingRunning) {
     int outputs[2];
     const pid_t pid = start({adapterPath("tourcheck", "kattis"), w.task, "/nonexistent", w.folder},
                             w.answer, nullptr, outputs);
-    if (!waitsForWriter(pid)) {
+    if (!waitsForFifoWriter(pid)) {
       ::kill(pid, SIGKILL);
       finish(pid, outputs);
       GTEST_SKIP() << "the wait in open cannot be seen in /proc here";

@@ -7,9 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
+#include <thread>
 
 extern char** environ;
 
@@ -166,4 +169,14 @@ ProgramRun runOnFiles(const std::string& program, const std::string& inputBytes,
   writeFileBytes(folder.file("input"), inputBytes);
   writeFileBytes(folder.file("answer"), answerBytes);
   return runProgram(program, {folder.file("input"), folder.file("answer")});
+}
+
+bool waitsForFifoWriter(pid_t pid) {
+  for (int tries = 0; tries < 500; ++tries) {
+    std::ifstream wchan("/proc/" + std::to_string(pid) + "/wchan");
+    std::string where;
+    if (wchan >> where && where == "wait_for_partner") return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
 }

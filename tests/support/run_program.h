@@ -61,3 +61,7 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
 // the program on them, as a grading system runs a checker.
 ProgramRun runOnFiles(const std::string& program, const std::string& inputBytes,
                       const std::string& answerBytes);
+
+// True once the program sleeps in the open of a FIFO, waiting for a writer
+// (Linux: /proc/PID/wchan); false after five seconds.
+bool waitsForFifoWriter(pid_t pid);
