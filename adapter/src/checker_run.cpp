@@ -85,6 +85,7 @@ CheckerRun runHostedChecker(const HostedChecker& checker, const std::string& tas
     run.answerStatus = hosted.inputStatus;
     return run;
   }
+  run.exitCode = hosted.exitCode;
   run.code = hosted.exitCode & 0xFF;
   run.output.assign(output, captured.size);
   if (captured.cut) {

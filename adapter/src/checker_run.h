@@ -19,10 +19,11 @@ struct HostedChecker {
 
 // What a grading system would have seen from the bare checker.
 struct CheckerRun {
-  std::string failure;     // why it could not be run, or why its output was cut
-  bool signalled = false;  // true: ended by signal `code` (a hosted run never is)
-  int code = 0;            // the exit status, as a process's low 8 bits
-  std::string output;      // every byte of its standard output
+  std::string failure;         // why it could not be run, or why its output was cut
+  bool signalled = false;      // true: ended by signal `code` (a hosted run never is)
+  int code = 0;                // the exit status, as a process's low 8 bits
+  std::uint16_t exitCode = 0;  // the same in full: a run-time error's number
+  std::string output;          // every byte of its standard output
   // Non-zero: the answer file could not be opened (the checker's code for
   // why), and the checker was not run.
   std::uint16_t answerStatus = 0;

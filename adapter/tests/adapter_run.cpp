@@ -8,22 +8,11 @@
 
 #include <cstdlib>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 
+#include "run_program.h"
+
 extern char** environ;
-
-std::string adapterEnvironment(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
-
-std::vector<std::string> adapterLauncher() {
-  std::vector<std::string> words;
-  std::istringstream text(adapterEnvironment("CHECKERS_ADAPTER_LAUNCHER"));
-  for (std::string word; text >> word;) words.push_back(word);
-  return words;
-}
 
 bool fileExists(const std::string& path) {
   struct stat s {};
@@ -45,10 +34,10 @@ AdapterRun runAdapter(const std::string& program, const std::vector<std::string>
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0600);
   std::vector<char*> argv;
-  const std::string otherBuild = adapterEnvironment("CHECKERS_ADAPTER_DIR");
-  const std::vector<std::string> launcher =
-      !otherBuild.empty() && program.starts_with(otherBuild) ? adapterLauncher()
-                                                             : std::vector<std::string>{};
+  const std::string otherBuild = environmentText("CHECKERS_ADAPTER_DIR");
+  const std::vector<std::string> launcher = !otherBuild.empty() && program.starts_with(otherBuild)
+                                                ? launcherWords("CHECKERS_ADAPTER_LAUNCHER")
+                                                : std::vector<std::string>{};
   for (const auto& word : launcher) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));

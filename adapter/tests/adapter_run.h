@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "run_program.h"
 #include "test_files.h"
 
 struct AdapterRun {
@@ -17,9 +18,6 @@ struct AdapterRun {
 // CHECKERS_ADAPTER_DIR's (with CHECKERS_ADAPTER_SUFFIX after their names),
 // started through CHECKERS_ADAPTER_LAUNCHER (words separated by blanks): the
 // adapters built from their one-file form, for another processor or system.
-std::string adapterEnvironment(const char* name);
-std::vector<std::string> adapterLauncher();
-
 // Standard input is the file stdinPath ("" for /dev/null).
 AdapterRun runAdapter(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& stdinPath = "");

@@ -13,15 +13,15 @@ inline const std::string drillTask = "4 10\n4\n3\n5\n2\n1 5\n2 3\n1 4\n";
 inline std::string adapterPath(const std::string& checker, const std::string& protocol) {
   // The stand-in checker's adapters are built beside the tests, natively only.
   if (checker == "scripted") return std::string(TEST_BINARY_DIR) + "/" + checker + "-" + protocol;
-  const std::string other = adapterEnvironment("CHECKERS_ADAPTER_DIR");
+  const std::string other = environmentText("CHECKERS_ADAPTER_DIR");
   const std::string folder = other.empty() ? ADAPTER_DIR : other;
-  return folder + "/" + checker + "-" + protocol + adapterEnvironment("CHECKERS_ADAPTER_SUFFIX");
+  return folder + "/" + checker + "-" + protocol + environmentText("CHECKERS_ADAPTER_SUFFIX");
 }
 
 // The adapters under test are another build's, which need not see this
 // machine's processes and limits as the native ones do.
 inline bool adaptersOfAnotherBuild() {
-  return !adapterEnvironment("CHECKERS_ADAPTER_LAUNCHER").empty();
+  return !environmentText("CHECKERS_ADAPTER_LAUNCHER").empty();
 }
 
 // As a task's bytes: no task input file at all.

@@ -1,7 +1,7 @@
 #include "task_scan.h"
 
+#include "checker_run.h"
 #include "checkrt/frame.h"
-#include "checkrt/hosted_run.h"
 
 namespace drillcheck {
 
@@ -22,16 +22,10 @@ void scanMain() {
 TaskScan scanTaskAsTheChecker(const char* path, DrillTask& task) {
   scannedTask = &task;
   taskRead = false;
-  char name[] = "drillcheck";
-  char* argv[] = {name, const_cast<char*>(path), nullptr};
   // The run-time error report is the checker's text; the caller names the
-  // error's number, so the report is kept only as far as this holds it.
-  char report[1024];
-  checkrt::HostedOutput output{report, sizeof report};
-  // Without a path or bytes the run's standard input is this process's,
-  // which an empty task path reads.
-  const checkrt::HostedRun run =
-      checkrt::runHosted(scanMain, 2, argv, checkrt::HostedInput{}, output);
+  // error's number. An empty task path reads this process's standard input.
+  const adapter::CheckerRun run =
+      adapter::runChecker({"drillcheck", scanMain}, path, adapter::AnswerSource{});
   return {taskRead, run.exitCode};
 }
 

@@ -18,27 +18,6 @@ extern char** environ;
 
 namespace {
 
-std::string environmentText(const char* name) {
-  const char* value = std::getenv(name);
-  return value == nullptr ? std::string() : value;
-}
-
-// A program built for another machine runs through its emulator or loader,
-// CHECKERS_LAUNCHER, whose words are separated by blanks.
-std::vector<std::string> launcherWords() {
-  std::vector<std::string> words;
-  std::string word;
-  for (const char byte : environmentText("CHECKERS_LAUNCHER") + ' ') {
-    if (byte != ' ') {
-      word += byte;
-    } else if (!word.empty()) {
-      words.push_back(word);
-      word.clear();
-    }
-  }
-  return words;
-}
-
 void addStandardFiles(posix_spawn_file_actions_t& actions, const ProgramOptions& options,
                       const int pipeEnds[2]) {
   const std::string input = options.inputPath.empty() ? "/dev/null" : options.inputPath;
@@ -114,7 +93,7 @@ StartedProgram startProgram(const std::string& typedProgram,
                             const std::vector<std::string>& arguments,
                             const ProgramOptions& options) {
   const std::string program = programUnderTest(typedProgram);
-  const std::vector<std::string> launcher = launcherWords();
+  const std::vector<std::string> launcher = launcherWords("CHECKERS_LAUNCHER");
   std::vector<char*> argv;
   for (const std::string& word : launcher) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(const_cast<char*>(program.c_str()));
@@ -179,4 +158,23 @@ bool waitsForFifoWriter(pid_t pid) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return false;
+}
+
+std::string environmentText(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? std::string() : value;
+}
+
+std::vector<std::string> launcherWords(const char* variable) {
+  std::vector<std::string> words;
+  std::string word;
+  for (const char byte : environmentText(variable) + ' ') {
+    if (byte != ' ') {
+      word += byte;
+    } else if (!word.empty()) {
+      words.push_back(word);
+      word.clear();
+    }
+  }
+  return words;
 }

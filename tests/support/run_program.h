@@ -65,3 +65,9 @@ ProgramRun runOnFiles(const std::string& program, const std::string& inputBytes,
 // True once the program sleeps in the open of a FIFO, waiting for a writer
 // (Linux: /proc/PID/wchan); false after five seconds.
 bool waitsForFifoWriter(pid_t pid);
+
+// The environment variable's text; empty when it is not set.
+std::string environmentText(const char* name);
+// A launcher's words from the variable (an emulator or loader and its
+// arguments, separated by blanks).
+std::vector<std::string> launcherWords(const char* variable);

@@ -1,22 +1,14 @@
 #include "hosted_reading.h"
 
-#include <vector>
-
-#include "checkrt/hosted_run.h"
+#include "checker_run.h"
+#include "checkrt/frame.h"
 #include "checkrt/io_status.h"
 
 namespace validators {
 
 std::uint16_t runReading(checkrt::MainRoutine reading, std::string_view task) {
   // The report of a run-time error is not shown: its code says what failed.
-  static std::vector<char> report(1 << 16);
-  char name[] = "validator";
-  char* argv[] = {name, nullptr};
-  checkrt::HostedInput input;
-  input.bytes = task.empty() ? "" : task.data();
-  input.size = task.size();
-  checkrt::HostedOutput output{report.data(), report.size()};
-  return checkrt::runHosted(reading, 1, argv, input, output).exitCode;
+  return adapter::runCheckerOnAnswer({"validator", reading}, "", task).exitCode;
 }
 
 std::string withTokenAfterEnd(std::string_view task) {

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "checker_run.h"
 #include "checkrt/extended.h"
-#include "checkrt/hosted_run.h"
 #include "checkrt/real_reading.h"
 #include "checkrt/real_text.h"
 #include "length_verdict.h"
@@ -30,19 +30,12 @@ struct Request {
 };
 Request request;
 
-std::uint16_t runHostedOn(checkrt::MainRoutine routine, std::vector<std::string> arguments,
-                          std::string_view input, std::string* output = nullptr) {
-  static std::vector<char> bytes(1 << 16);
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  checkrt::HostedInput hostedInput;
-  hostedInput.bytes = input.empty() ? "" : input.data();
-  hostedInput.size = input.size();
-  checkrt::HostedOutput hostedOutput{bytes.data(), bytes.size()};
-  const checkrt::HostedRun run = checkrt::runHosted(routine, static_cast<int>(arguments.size()),
-                                                    argv.data(), hostedInput, hostedOutput);
-  if (output != nullptr) output->assign(bytes.data(), hostedOutput.size);
+// The routine in a hosted run on the task file and the answer's bytes; the
+// exit code, and the output where asked for.
+std::uint16_t runHostedOn(adapter::HostedChecker routine, const std::string& taskPath,
+                          std::string_view answer, std::string* output = nullptr) {
+  const adapter::CheckerRun run = adapter::runCheckerOnAnswer(routine, taskPath, answer);
+  if (output != nullptr) *output = run.output;
   return run.exitCode;
 }
 
@@ -140,7 +133,7 @@ std::vector<std::string> decimalTexts(double value) {
 std::string lengthText(double length, bool& exact) {
   request.length = length;
   request.candidates = decimalTexts(length);
-  runHostedOn(findExactText, {"tourcheck-answer"}, {});
+  runHostedOn({"tourcheck-answer", findExactText}, "", "");
   exact = request.exactCandidate < request.candidates.size();
   return exact ? request.candidates[request.exactCandidate] : request.reportText;
 }
@@ -149,7 +142,7 @@ TourAnswer makeTourAnswer(const std::string& taskPath, std::vector<long> route) 
   TourAnswer answer;
   request = Request{};
   request.route = std::move(route);
-  if (const std::uint16_t code = runHostedOn(computeLength, {"tourcheck-answer", taskPath}, {});
+  if (const std::uint16_t code = runHostedOn({"tourcheck-answer", computeLength}, taskPath, "");
       code != 0) {
     answer.failure =
         "tourcheck cannot read the task " + taskPath + ": run-time error " + std::to_string(code);
@@ -171,7 +164,7 @@ TourAnswer makeTourAnswer(const std::string& taskPath, std::vector<long> route) 
   // The checker's own verdict on the answer decides.
   std::string report;
   const std::uint16_t verdict =
-      runHostedOn(tourcheck::tourMain, {"tourcheck", taskPath, ""}, answer.text, &report);
+      runHostedOn({"tourcheck", tourcheck::tourMain}, taskPath, answer.text, &report);
   if (verdict != 0) {
     answer.failure = "tourcheck does not accept the answer (exit code " + std::to_string(verdict) +
                      "): " + report;
