@@ -19,8 +19,9 @@ bool fileExists(const std::string& path) {
   return ::stat(path.c_str(), &s) == 0;
 }
 
-AdapterRun runAdapter(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::string& stdinPath) {
+namespace {
+
+AdapterRun runOnce(const std::vector<std::string>& command, const std::string& stdinPath) {
   // runProgram captures standard output only; standard error is the CMS channel.
   const TemporaryFolder folder;
   const std::string outPath = folder.file("out");
@@ -34,18 +35,12 @@ AdapterRun runAdapter(const std::string& program, const std::vector<std::string>
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0600);
   std::vector<char*> argv;
-  const std::string otherBuild = environmentText("CHECKERS_ADAPTER_DIR");
-  const std::vector<std::string> launcher = !otherBuild.empty() && program.starts_with(otherBuild)
-                                                ? launcherWords("CHECKERS_ADAPTER_LAUNCHER")
-                                                : std::vector<std::string>{};
-  for (const auto& word : launcher) argv.push_back(const_cast<char*>(word.c_str()));
-  argv.push_back(const_cast<char*>(program.c_str()));
-  for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  for (const auto& word : command) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
   pid_t pid = 0;
   const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (failed != 0) throw std::runtime_error("cannot start " + program);
+  if (failed != 0) throw std::runtime_error("cannot start " + command[0]);
   int status = 0;
   ::waitpid(pid, &status, 0);
   AdapterRun run;
@@ -53,6 +48,27 @@ AdapterRun runAdapter(const std::string& program, const std::vector<std::string>
   run.err = readFileBytes(errPath);
   if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
+  return run;
+}
+
+}  // namespace
+
+AdapterRun runAdapter(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::string& stdinPath) {
+  const std::string otherBuild = environmentText("CHECKERS_ADAPTER_DIR");
+  const bool launched = !otherBuild.empty() && program.starts_with(otherBuild) &&
+                        !environmentText("CHECKERS_ADAPTER_LAUNCHER").empty();
+  std::vector<std::string> command =
+      launched ? launcherWords("CHECKERS_ADAPTER_LAUNCHER") : std::vector<std::string>{};
+  command.push_back(program);
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  AdapterRun run = runOnce(command, stdinPath);
+  // Every ending of an adapter writes a message. A launched run that failed
+  // with no byte at all is the emulator's start gone wrong (wine does so now
+  // and then), not the adapter's doing: it is started again, once.
+  if (launched && run.exitCode != 0 && run.out.empty() && run.err.empty()) {
+    run = runOnce(command, stdinPath);
+  }
   return run;
 }
 
