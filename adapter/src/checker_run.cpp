@@ -65,6 +65,15 @@ CheckerRun runHostedChecker(const HostedChecker& checker, const std::string& tas
   // written: a report touches one page. A megabyte filled at every start took
   // 256 page faults and doubled the time of a check.
   static char output[outputLimit];
+  // The answer is opened once the run has moved to a long task path's
+  // folder: a relative answer path must still name the file it named here.
+  checkrt::HostedInput answerInput = input;
+  std::string answerPath;
+  if (input.path != nullptr && input.path[0] != '/') {
+    std::error_code error;
+    answerPath = std::filesystem::absolute(input.path, error).string();
+    if (!error) answerInput.path = answerPath.c_str();
+  }
   const TaskPlace task(taskPath);
   if (!task.failure().empty()) {
     CheckerRun run;
@@ -77,7 +86,7 @@ CheckerRun runHostedChecker(const HostedChecker& checker, const std::string& tas
   char* argv[] = {name.data(), taskArgument.data(), emptyPath, nullptr};
   checkrt::HostedOutput captured{output, sizeof output};
   const checkrt::HostedRun hosted =
-      checkrt::runHosted(checker.mainRoutine, 3, argv, input, captured);
+      checkrt::runHosted(checker.mainRoutine, 3, argv, answerInput, captured);
 
   CheckerRun run;
   if (hosted.inputStatus != 0) {

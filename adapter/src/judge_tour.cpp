@@ -101,6 +101,14 @@ std::string answerFaultMessage(int number, SecondAnswer::Kind kind, const TourFa
   return "the length on line 1, or the tour's length, is beyond the range of a double";
 }
 
+// The second run on the answer's own route ended with run-time error 106.
+bool routeNumberFailed(const CheckerRun& second, SecondAnswer::Kind kind) {
+  if (kind != SecondAnswer::Kind::answersRoute) return false;
+  const RunReading reading = readRun(second);
+  return reading.report && reading.report->number == malformedNumber &&
+         reading.code == malformedNumber;
+}
+
 Judgement judgeRunError(const RunReading& reading, const TourReruns& reruns,
                         const TourFacts& facts) {
   const int number = reading.report->number;
@@ -116,6 +124,20 @@ Judgement judgeRunError(const RunReading& reading, const TourReruns& reruns,
   const std::string kind(secondAnswerText(answer.kind));
   const CheckerRun second = reruns.runOn(answer.bytes);
   const Judgement secondJudgement = judgeTourRun(second, nullptr);
+  if (secondJudgement.verdict == Verdict::judgeError &&
+      routeNumberFailed(second, answer.kind)) {
+    // The first run never reached line 2; the second reads nothing but the
+    // contestant's route there, so a malformed number in it is the answer's.
+    jury.push_back("A second run on the same task with " + kind +
+                   " found a malformed number in that route, so the answer caused this error:");
+    for (const auto& line : secondJudgement.juryLines) jury.push_back(line);
+    Judgement j;
+    j.verdict = Verdict::presentationError;
+    j.message = "the route on line 2 holds a city number that is not an integer";
+    j.checkerLines = checkerLines;
+    j.juryLines = std::move(jury);
+    return j;
+  }
   if (secondJudgement.verdict == Verdict::judgeError) {
     jury.push_back("A second run on the same task with " + kind + " failed too:");
     for (const auto& line : secondJudgement.juryLines) jury.push_back(line);

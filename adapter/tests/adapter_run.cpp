@@ -21,7 +21,8 @@ bool fileExists(const std::string& path) {
 
 namespace {
 
-AdapterRun runOnce(const std::vector<std::string>& command, const std::string& stdinPath) {
+AdapterRun runOnce(const std::vector<std::string>& command, const std::string& stdinPath,
+                   const std::string& workingFolder) {
   // runProgram captures standard output only; standard error is the CMS channel.
   const TemporaryFolder folder;
   const std::string outPath = folder.file("out");
@@ -34,6 +35,9 @@ AdapterRun runOnce(const std::vector<std::string>& command, const std::string& s
                                    0600);
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0600);
+  if (!workingFolder.empty()) {
+    posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
+  }
   std::vector<char*> argv;
   for (const auto& word : command) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
@@ -54,7 +58,7 @@ AdapterRun runOnce(const std::vector<std::string>& command, const std::string& s
 }  // namespace
 
 AdapterRun runAdapter(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::string& stdinPath) {
+                      const std::string& stdinPath, const std::string& workingFolder) {
   const std::string otherBuild = environmentText("CHECKERS_ADAPTER_DIR");
   const bool launched = !otherBuild.empty() && program.starts_with(otherBuild) &&
                         !environmentText("CHECKERS_ADAPTER_LAUNCHER").empty();
@@ -62,12 +66,12 @@ AdapterRun runAdapter(const std::string& program, const std::vector<std::string>
       launched ? launcherWords("CHECKERS_ADAPTER_LAUNCHER") : std::vector<std::string>{};
   command.push_back(program);
   command.insert(command.end(), arguments.begin(), arguments.end());
-  AdapterRun run = runOnce(command, stdinPath);
+  AdapterRun run = runOnce(command, stdinPath, workingFolder);
   // Every ending of an adapter writes a message. A launched run that failed
   // with no byte at all is the emulator's start gone wrong (wine does so now
   // and then), not the adapter's doing: it is started again, once.
   if (launched && run.exitCode != 0 && run.out.empty() && run.err.empty()) {
-    run = runOnce(command, stdinPath);
+    run = runOnce(command, stdinPath, workingFolder);
   }
   return run;
 }

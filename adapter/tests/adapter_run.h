@@ -18,9 +18,10 @@ struct AdapterRun {
 // CHECKERS_ADAPTER_DIR's (with CHECKERS_ADAPTER_SUFFIX after their names),
 // started through CHECKERS_ADAPTER_LAUNCHER (words separated by blanks): the
 // adapters built from their one-file form, for another processor or system.
-// Standard input is the file stdinPath ("" for /dev/null).
+// Standard input is the file stdinPath ("" for /dev/null); the adapter runs
+// in workingFolder ("" for this process's).
 AdapterRun runAdapter(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::string& stdinPath = "");
+                      const std::string& stdinPath = "", const std::string& workingFolder = "");
 
 bool fileExists(const std::string& path);
 

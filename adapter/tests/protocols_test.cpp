@@ -127,6 +127,13 @@ INSTANTIATE_TEST_SUITE_P(
               "1e999\n1 2 3 1" + std::string(100000, ' ') + "\n", presentation,
               "with the answer's route and the length 0 ended normally",
               "the length \"1e999\" on line 1 is beyond the range of a double"},
+        // The first run stops at the length; the second finds the route malformed.
+        Check{"length beyond the extended range, route malformed", "tourcheck", tourTask,
+              "1e5000\n1 x\n", presentation, "so the answer caused this error",
+              "the route on line 2 holds a city number that is not an integer"},
+        Check{"zero times a power beyond the extended range, city beyond 32 bits", "tourcheck",
+              tourTask, "0E6000\n10000000000\n", presentation, "so the answer caused this error",
+              "the route on line 2 holds a city number that is not an integer"},
         Check{"leg beyond a double", "tourcheck", "2\n-1e308 0\n1e308 0\n", "1\n1 2 1\n",
               judgeError, "again with the answer's route and the length 0", ""},
         Check{"missing task", "tourcheck", noTaskFile, "12\n1 2 3 1\n", judgeError,
@@ -283,6 +290,37 @@ TEST(Kattis, TaskPathLongerThanTheCheckerTakes) {
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_NE(readFileBytes(w.folder + "/judgemessage.txt").find("cannot enter the task's folder"),
             std::string::npos);
+}
+
+// A relative answer path names the file in the folder the system started the
+// adapter in, however long the task's path: never a namesake beside the task.
+TEST(EveryPathProtocol, RelativeAnswerBesideALongTaskPath) {
+  const Workspace w(tourTask, "12\n1 2 3 1\n");
+  std::string deep = w.folder;
+  while (deep.size() < 300) {
+    deep += "/testcase-folder";
+    ASSERT_EQ(::mkdir(deep.c_str(), 0700), 0);
+  }
+  const std::string task = deep + "/testdata.in";
+  writeFileBytes(task, tourTask);
+  struct Call {
+    const char* protocol;
+    std::vector<std::string> arguments;
+    int accepted;
+  };
+  const Call calls[] = {{"testlib", {task, "answer", "/nonexistent"}, 0},
+                        {"cms", {task, "/nonexistent", "answer"}, 0},
+                        {"ejudge", {task, "answer"}, 0}};
+  for (const bool decoy : {false, true}) {
+    // A rejected answer of the same name beside the task.
+    if (decoy) writeFileBytes(deep + "/answer", "12\n1 2 2 1\n");
+    for (const Call& call : calls) {
+      const AdapterRun run =
+          runAdapter(adapterPath("tourcheck", call.protocol), call.arguments, "", w.folder);
+      EXPECT_EQ(run.exitCode, call.accepted) << call.protocol << " decoy " << decoy << run.err;
+      EXPECT_EQ(run.err.find("Korduv"), std::string::npos) << call.protocol << run.err;
+    }
+  }
 }
 
 // A folder where a file belongs is the system's fault, on either side.
