@@ -124,8 +124,7 @@ Judgement judgeRunError(const RunReading& reading, const TourReruns& reruns,
   const std::string kind(secondAnswerText(answer.kind));
   const CheckerRun second = reruns.runOn(answer.bytes);
   const Judgement secondJudgement = judgeTourRun(second, nullptr);
-  if (secondJudgement.verdict == Verdict::judgeError &&
-      routeNumberFailed(second, answer.kind)) {
+  if (secondJudgement.verdict == Verdict::judgeError && routeNumberFailed(second, answer.kind)) {
     // The first run never reached line 2; the second reads nothing but the
     // contestant's route there, so a malformed number in it is the answer's.
     jury.push_back("A second run on the same task with " + kind +
