@@ -15,8 +15,6 @@ foreach(checker tourcheck drillcheck)
     list(APPEND CHECKERS_PROGRAMS ${checker}-${protocol})
   endforeach()
   list(APPEND CHECKERS_PROGRAMS ${checker}-input-validator ${checker}-answer)
-  set_target_properties(${checker}-input-validator ${checker}-answer PROPERTIES
-    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/adapter)
 endforeach()
 
 # Man pages and documents gzipped as Debian keeps them (-n: no name or time,

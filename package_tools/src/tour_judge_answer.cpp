@@ -1,4 +1,4 @@
-#include "tour_answer.h"
+#include "tour_judge_answer.h"
 
 #include <charconv>
 #include <cstdint>
@@ -14,7 +14,7 @@
 #include "tour_main.h"
 #include "tour_state.h"
 
-namespace validators {
+namespace package_tools {
 
 namespace {
 
@@ -172,4 +172,4 @@ TourAnswer makeTourAnswer(const std::string& taskPath, std::vector<long> route) 
   return answer;
 }
 
-}  // namespace validators
+}  // namespace package_tools

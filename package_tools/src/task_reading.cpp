@@ -1,10 +1,10 @@
-#include "hosted_reading.h"
+#include "task_reading.h"
 
 #include "checker_run.h"
 #include "checkrt/frame.h"
 #include "checkrt/io_status.h"
 
-namespace validators {
+namespace package_tools {
 
 std::uint16_t runReading(checkrt::MainRoutine reading, std::string_view task) {
   // The report of a run-time error is not shown: its code says what failed.
@@ -32,4 +32,4 @@ std::string readingFault(std::uint16_t code) {
   }
 }
 
-}  // namespace validators
+}  // namespace package_tools

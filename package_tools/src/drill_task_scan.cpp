@@ -1,9 +1,11 @@
-#include "task_scan.h"
+#include "drill_task_scan.h"
 
 #include "checker_run.h"
 #include "checkrt/frame.h"
 
-namespace drillcheck {
+namespace package_tools {
+
+using drillcheck::DrillTask;
 
 namespace {
 
@@ -12,9 +14,9 @@ DrillTask* scannedTask = nullptr;
 bool taskRead = false;
 
 void scanMain() {
-  readTask(*scannedTask, checkrt::argText(1));
+  drillcheck::readTask(*scannedTask, checkrt::argText(1));
   taskRead = true;
-  computeOptimalTime(*scannedTask);
+  drillcheck::computeOptimalTime(*scannedTask);
 }
 
 }  // namespace
@@ -29,4 +31,4 @@ TaskScan scanTaskAsTheChecker(const char* path, DrillTask& task) {
   return {taskRead, run.exitCode};
 }
 
-}  // namespace drillcheck
+}  // namespace package_tools

@@ -2,7 +2,7 @@
 // writes, for the route 1..N,1 and for a given one; its length reads back as
 // the checker's own T wherever a text can give it.
 
-#include "tour_answer.h"
+#include "tour_judge_answer.h"
 
 #include <gtest/gtest.h>
 
@@ -114,20 +114,20 @@ TEST(TourAnswerLength, ReadsBackExactly) {
   };
   for (const Case& c : cases) {
     bool exact = false;
-    EXPECT_EQ(validators::lengthText(std::bit_cast<double>(c.bits), exact), c.text);
+    EXPECT_EQ(package_tools::lengthText(std::bit_cast<double>(c.bits), exact), c.text);
     EXPECT_TRUE(exact) << c.text;
   }
 }
 
 TEST(TourAnswerRoute, RefusesWhatTheCheckerWouldReject) {
   const std::string task = std::string(SOURCE_DIR) + "/examples/tourcheck/cities.txt";
-  EXPECT_NE(validators::makeTourAnswer(task, {1, 3, 3}).failure.find("twice"), std::string::npos);
-  EXPECT_NE(validators::makeTourAnswer(task, {2, 3, 1}).failure.find("start and end"),
+  EXPECT_NE(package_tools::makeTourAnswer(task, {1, 3, 3}).failure.find("twice"), std::string::npos);
+  EXPECT_NE(package_tools::makeTourAnswer(task, {2, 3, 1}).failure.find("start and end"),
             std::string::npos);
-  EXPECT_NE(validators::makeTourAnswer(task, {1, 4, 2, 1}).failure.find("not in 1..3"),
+  EXPECT_NE(package_tools::makeTourAnswer(task, {1, 4, 2, 1}).failure.find("not in 1..3"),
             std::string::npos);
-  EXPECT_NE(validators::makeTourAnswer(task, {1, 2}).failure.find("needs 4"), std::string::npos);
-  const validators::TourAnswer closed = validators::makeTourAnswer(task, {1, 3, 2});
+  EXPECT_NE(package_tools::makeTourAnswer(task, {1, 2}).failure.find("needs 4"), std::string::npos);
+  const package_tools::TourAnswer closed = package_tools::makeTourAnswer(task, {1, 3, 2});
   EXPECT_EQ(closed.text, "1.200000000000000E+001\n1 3 2 1\n");
 }
 

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "drill_task.h"
-#include "judge_answer.h"
-#include "task_scan.h"
+#include "drill_judge_answer.h"
+#include "drill_task_scan.h"
 
 namespace {
 
@@ -53,13 +53,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   const char* const path = argv[1];
-  const drillcheck::TaskScan scan = drillcheck::scanTaskAsTheChecker(path, task);
+  const package_tools::TaskScan scan = package_tools::scanTaskAsTheChecker(path, task);
   if (!scan.read) return fail(path, readFailure(scan.runError));
   if (scan.runError != 0) {
     return fail(path, "drillcheck's scan of the task ends with run-time error " +
                           std::to_string(scan.runError));
   }
-  const drillcheck::JudgeAnswer answer = drillcheck::judgeAnswer(task);
+  const package_tools::JudgeAnswer answer = package_tools::judgeAnswer(task);
   if (!answer.refusal.empty()) return fail(path, "no judge answer: " + answer.refusal);
 
   std::printf("%zu\n", answer.holes.size());

@@ -4,7 +4,7 @@
 
 #include "checkrt/short_text.h"
 
-namespace validators {
+namespace package_tools {
 
 namespace {
 
@@ -105,4 +105,4 @@ std::string canonicalFault(std::string_view task, const std::vector<LineGroup>& 
   return {};
 }
 
-}  // namespace validators
+}  // namespace package_tools

@@ -9,15 +9,15 @@
 
 #include "canonical_layout.h"
 #include "checkrt/extended.h"
-#include "hosted_reading.h"
+#include "task_reading.h"
 #include "leg_length.h"
 #include "task_input.h"
 #include "tour_state.h"
-#include "validator_run.h"
+#include "validator_program.h"
 
 namespace {
 
-using validators::Findings;
+using package_tools::Findings;
 
 // No count at all yet; the checker never stores one above 100.
 constexpr std::int16_t noCityCount = INT16_MAX;
@@ -42,7 +42,7 @@ TourReading readTourTask(std::string_view task) {
   tourcheck::cityCount = noCityCount;
   for (double& x : tourcheck::cityX) x = std::numeric_limits<double>::quiet_NaN();
   TourReading reading;
-  reading.code = validators::runReading(readTour, task);
+  reading.code = package_tools::runReading(readTour, task);
   reading.cityCount = tourcheck::cityCount;
   while (reading.citiesReached < tourcheck::maxCities &&
          !std::isnan(tourcheck::cityX[reading.citiesReached + 1])) {
@@ -80,7 +80,7 @@ double longestLeg = 0;
 // longest leg bounds every tour and every partial sum; half the range leaves
 // room for the sums' roundings.
 void checkLegs(std::string_view task, Findings& findings) {
-  if (validators::runReading(measureLegs, task) == checkrt::errorFloatOverflow) {
+  if (package_tools::runReading(measureLegs, task) == checkrt::errorFloatOverflow) {
     findings.push_back("the distance between cities " + std::to_string(legFrom) + " and " +
                        std::to_string(legTo) + " is beyond the double range");
     return;
@@ -90,15 +90,15 @@ void checkLegs(std::string_view task, Findings& findings) {
   }
 }
 
-Findings validateTour(std::string_view task, const validators::ValidatorOptions& options) {
+Findings validateTour(std::string_view task, const package_tools::ValidatorOptions& options) {
   Findings findings;
   const TourReading reading = readTourTask(task);
   if (reading.code != 0) {
-    findings.push_back("tourcheck cannot read the task (" + validators::readingFault(reading.code) +
+    findings.push_back("tourcheck cannot read the task (" + package_tools::readingFault(reading.code) +
                        ") at " + faultPlace(reading));
     return findings;
   }
-  const TourReading extended = readTourTask(validators::withTokenAfterEnd(task));
+  const TourReading extended = readTourTask(package_tools::withTokenAfterEnd(task));
   if (extended.code != 0) {
     findings.push_back("the file ends before " + faultPlace(extended) +
                        " is complete (tourcheck would read a missing number as 0)");
@@ -111,8 +111,8 @@ Findings validateTour(std::string_view task, const validators::ValidatorOptions&
   }
   checkLegs(task, findings);
   if (options.strict) {
-    using validators::TokenForm;
-    const std::string fault = validators::canonicalFault(
+    using package_tools::TokenForm;
+    const std::string fault = package_tools::canonicalFault(
         task, {{1, {TokenForm::integer}}, {reading.cityCount, {TokenForm::real, TokenForm::real}}});
     if (!fault.empty()) findings.push_back(fault);
   }
@@ -122,5 +122,5 @@ Findings validateTour(std::string_view task, const validators::ValidatorOptions&
 }  // namespace
 
 int main(int argc, char** argv) {
-  return validators::runValidator(argc, argv, "tourcheck-input-validator", validateTour);
+  return package_tools::runValidator(argc, argv, "tourcheck-input-validator", validateTour);
 }

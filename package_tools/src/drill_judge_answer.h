@@ -8,7 +8,7 @@
 
 #include "drill_task.h"
 
-namespace drillcheck {
+namespace package_tools {
 
 struct JudgeAnswer {
   std::vector<std::int32_t> holes;  // increasing
@@ -16,6 +16,6 @@ struct JudgeAnswer {
 };
 
 // For a task read and its optimal time computed.
-JudgeAnswer judgeAnswer(const DrillTask& task);
+JudgeAnswer judgeAnswer(const drillcheck::DrillTask& task);
 
-}  // namespace drillcheck
+}  // namespace package_tools

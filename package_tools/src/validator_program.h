@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace validators {
+namespace package_tools {
 
 inline constexpr int exitValid = 42;
 inline constexpr int exitInvalid = 43;
@@ -29,4 +29,4 @@ using ValidateTask = Findings (*)(std::string_view task, const ValidatorOptions&
 // The whole program: arguments, standard input, verdict and exit code.
 int runValidator(int argc, char** argv, const char* name, ValidateTask validate);
 
-}  // namespace validators
+}  // namespace package_tools

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace validators {
+namespace package_tools {
 
 struct TourAnswer {
   std::string failure;  // why no answer was written; empty on success
@@ -24,4 +24,4 @@ TourAnswer makeTourAnswer(const std::string& taskPath, std::vector<long> route);
 // exact. Run inside a hosted run, as the checker reads.
 std::string lengthText(double length, bool& exact);
 
-}  // namespace validators
+}  // namespace package_tools

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tour_answer.h"
+#include "tour_judge_answer.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     }
     route.push_back(city);
   }
-  const validators::TourAnswer answer = validators::makeTourAnswer(argv[1], route);
+  const package_tools::TourAnswer answer = package_tools::makeTourAnswer(argv[1], route);
   if (!answer.failure.empty()) {
     std::fprintf(stderr, "tourcheck-answer: %s\n", answer.failure.c_str());
     return 1;

@@ -8,7 +8,7 @@
 
 #include "drill_task.h"
 
-namespace drillcheck {
+namespace package_tools {
 
 struct TaskScan {
   bool read = false;           // readTask returned
@@ -17,6 +17,6 @@ struct TaskScan {
 
 // Reads the task at `path` (empty: standard input) into `task` and computes
 // its optimal time.
-TaskScan scanTaskAsTheChecker(const char* path, DrillTask& task);
+TaskScan scanTaskAsTheChecker(const char* path, drillcheck::DrillTask& task);
 
-}  // namespace drillcheck
+}  // namespace package_tools

@@ -7,13 +7,13 @@
 
 #include "canonical_layout.h"
 #include "drill_task.h"
-#include "hosted_reading.h"
-#include "validator_run.h"
+#include "task_reading.h"
+#include "validator_program.h"
 
 namespace {
 
 using drillcheck::DrillTask;
-using validators::Findings;
+using package_tools::Findings;
 
 DrillTask task;
 
@@ -34,10 +34,10 @@ void fillTables(std::int32_t value) {
 std::string faultPlace(std::string_view bytes) {
   static DrillTask first;
   fillTables(INT32_MIN);
-  validators::runReading(readDrillTask, bytes);
+  package_tools::runReading(readDrillTask, bytes);
   first = task;
   fillTables(INT32_MAX);
-  validators::runReading(readDrillTask, bytes);
+  package_tools::runReading(readDrillTask, bytes);
   auto reached = [](const std::int32_t* a, const std::int32_t* b, std::int32_t last) {
     std::int32_t count = 0;
     while (count < last && a[count + 1] == b[count + 1]) ++count;
@@ -89,16 +89,16 @@ void checkModel(Findings& findings) {
   }
 }
 
-Findings validateDrill(std::string_view bytes, const validators::ValidatorOptions& options) {
+Findings validateDrill(std::string_view bytes, const package_tools::ValidatorOptions& options) {
   Findings findings;
-  if (const std::uint16_t code = validators::runReading(readDrillTask, bytes); code != 0) {
+  if (const std::uint16_t code = package_tools::runReading(readDrillTask, bytes); code != 0) {
     findings.push_back(
-        "drillcheck cannot read the task (" + validators::readingFault(code) + ") at " +
+        "drillcheck cannot read the task (" + package_tools::readingFault(code) + ") at " +
         (code == checkrt::errorRangeCheck ? "the block count N" : faultPlace(bytes)));
     return findings;
   }
-  const std::string extended = validators::withTokenAfterEnd(bytes);
-  if (validators::runReading(readDrillTask, extended) != 0) {
+  const std::string extended = package_tools::withTokenAfterEnd(bytes);
+  if (package_tools::runReading(readDrillTask, extended) != 0) {
     findings.push_back("the file ends before " + faultPlace(extended) +
                        " is complete (drillcheck would read a missing number as 0)");
     return findings;
@@ -106,8 +106,8 @@ Findings validateDrill(std::string_view bytes, const validators::ValidatorOption
   // That reading read the same task as the first.
   checkModel(findings);
   if (options.strict && task.blockCount >= 1) {
-    using validators::TokenForm;
-    const std::string fault = validators::canonicalFault(
+    using package_tools::TokenForm;
+    const std::string fault = package_tools::canonicalFault(
         bytes, {{1, {TokenForm::integer, TokenForm::integer}},
                 {task.blockCount, {TokenForm::integer}},
                 {task.blockCount - 1, {TokenForm::integer, TokenForm::integer}}});
@@ -119,5 +119,5 @@ Findings validateDrill(std::string_view bytes, const validators::ValidatorOption
 }  // namespace
 
 int main(int argc, char** argv) {
-  return validators::runValidator(argc, argv, "drillcheck-input-validator", validateDrill);
+  return package_tools::runValidator(argc, argv, "drillcheck-input-validator", validateDrill);
 }

@@ -1,10 +1,10 @@
-#include "validator_run.h"
+#include "validator_program.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
-namespace validators {
+namespace package_tools {
 
 namespace {
 
@@ -60,4 +60,4 @@ int runValidator(int argc, char** argv, const char* name, ValidateTask validate)
   return findings.empty() ? exitValid : exitInvalid;
 }
 
-}  // namespace validators
+}  // namespace package_tools

@@ -1,10 +1,12 @@
-#include "judge_answer.h"
+#include "drill_judge_answer.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
 
-namespace drillcheck {
+namespace package_tools {
+
+using drillcheck::DrillTask;
 
 namespace {
 
@@ -34,7 +36,7 @@ std::int64_t leastValidTime(const DrillTask& task) {
   least[0] = 0;
   for (std::int32_t i = 1; i <= task.blockCount; ++i) {
     for (std::int32_t j = 0; j < i; ++j) {
-      if (least[j] == noValidSet || pieceMass(task, j, i) > task.massLimit) continue;
+      if (least[j] == noValidSet || drillcheck::pieceMass(task, j, i) > task.massLimit) continue;
       least[i] = std::min(least[i], least[j] + task.drillTime[i]);
     }
   }
@@ -59,8 +61,8 @@ JudgeAnswer judgeAnswer(const DrillTask& task) {
   }
   JudgeAnswer answer;
   for (std::int32_t end = task.blockCount; end > 0;) {
-    const std::int32_t start = bestStart(task, end);
-    const std::int32_t mass = pieceMass(task, start, end);
+    const std::int32_t start = drillcheck::bestStart(task, end);
+    const std::int32_t mass = drillcheck::pieceMass(task, start, end);
     if (mass > task.massLimit) {
       return refuse(pieceText(start, end) + " weighs " + number(mass) + ", above the mass limit " +
                     number(task.massLimit) +
@@ -81,4 +83,4 @@ JudgeAnswer judgeAnswer(const DrillTask& task) {
   return answer;
 }
 
-}  // namespace drillcheck
+}  // namespace package_tools

@@ -8,7 +8,7 @@
 
 #include "checkrt/frame.h"
 
-namespace validators {
+namespace package_tools {
 
 // The exit code the checker's reading ends with: 0, or the run-time error's
 // number (the reading never halts).
@@ -23,4 +23,4 @@ std::string withTokenAfterEnd(std::string_view task);
 // What a run-time error of a task reading means, in the organiser's terms.
 std::string readingFault(std::uint16_t code);
 
-}  // namespace validators
+}  // namespace package_tools

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace validators {
+namespace package_tools {
 
 enum class TokenForm {
   integer,  // 0 or an optional minus and digits without a leading zero
@@ -27,4 +27,4 @@ struct LineGroup {
 // follows it.
 std::string canonicalFault(std::string_view task, const std::vector<LineGroup>& layout);
 
-}  // namespace validators
+}  // namespace package_tools
