@@ -1,131 +1,112 @@
 #include "checker_run.h"
 
-#include <filesystem>
-#include <system_error>
+#include <cstdlib>
+#include <cstring>
 
 #include "checkrt/hosted_run.h"
 
-namespace adapter {
+namespace checker_run {
 
 namespace {
 
-// The checker takes paths of at most 255 bytes. A longer task path (a deep
-// judging folder) is given as its last part, from its folder, which is the
-// working folder for the run.
-constexpr std::size_t longestPath = 255;
-
-class TaskPlace {
- public:
-  explicit TaskPlace(const std::string& taskPath) : path_(taskPath) {
-    const std::size_t slash = taskPath.rfind('/');
-    if (taskPath.size() <= longestPath || slash == std::string::npos) return;
-    std::error_code error;
-    saved_ = std::filesystem::current_path(error);
-    const std::string folder = slash == 0 ? "/" : taskPath.substr(0, slash);
-    if (!error) std::filesystem::current_path(folder, error);
-    if (error) {
-      failure_ = "cannot enter the task's folder " + folder + ": " + error.message();
-      return;
-    }
-    moved_ = true;
-    path_ = taskPath.substr(slash + 1);
-  }
-  ~TaskPlace() {
-    std::error_code ignored;
-    if (moved_) std::filesystem::current_path(saved_, ignored);
-  }
-  TaskPlace(const TaskPlace&) = delete;
-  TaskPlace& operator=(const TaskPlace&) = delete;
-
-  const std::string& path() const { return path_; }
-  // Why a long path's folder could not be entered; empty when it was.
-  const std::string& failure() const { return failure_; }
-
- private:
-  std::string failure_;
-  std::string path_;
-  std::filesystem::path saved_;
-  bool moved_ = false;
+// The output a run keeps: a report fits the first block, which lives in
+// static storage; more is held on the heap, up to outputLimit. Filled from
+// inside the run, where nothing may throw.
+struct KeptOutput {
+  static constexpr std::size_t firstBlock = 16 * 1024;
+  char* bytes = nullptr;
+  std::size_t capacity = 0;
+  std::size_t size = 0;
+  bool cut = false;     // beyond outputLimit
+  bool noRoom = false;  // the heap refused more
 };
 
-void keepAnswerBytes(void* context, const char* bytes, std::size_t size) {
-  AnswerCopy& copy = *static_cast<AnswerCopy*>(context);
-  if (size == 0) {
-    copy.ended = true;
-    return;
-  }
-  const std::size_t room = answerCopyLimit - copy.bytes.size();
-  if (size > room) copy.cut = true;
-  copy.bytes.append(bytes, size < room ? size : room);
+char firstBlock[KeptOutput::firstBlock];
+
+bool makeRoom(KeptOutput& kept, std::size_t needed) {
+  std::size_t capacity = kept.capacity;
+  while (capacity < needed) capacity *= 2;
+  if (capacity > outputLimit) capacity = outputLimit;
+  char* const grown = static_cast<char*>(std::malloc(capacity));
+  if (grown == nullptr) return false;
+  std::memcpy(grown, kept.bytes, kept.size);
+  if (kept.bytes != firstBlock) std::free(kept.bytes);
+  kept.bytes = grown;
+  kept.capacity = capacity;
+  return true;
 }
 
-CheckerRun runHostedChecker(const HostedChecker& checker, const std::string& taskPath,
-                            const checkrt::HostedInput& input) {
-  // Static storage, which the system maps page by page as it is first
-  // written: a report touches one page. A megabyte filled at every start took
-  // 256 page faults and doubled the time of a check.
-  static char output[outputLimit];
-  // The answer is opened once the run has moved to a long task path's
-  // folder: a relative answer path must still name the file it named here.
-  checkrt::HostedInput answerInput = input;
-  std::string answerPath;
-  if (input.path != nullptr && input.path[0] != '/') {
-    std::error_code error;
-    answerPath = std::filesystem::absolute(input.path, error).string();
-    if (!error) answerInput.path = answerPath.c_str();
+void keep(void* context, const char* bytes, std::size_t size) {
+  KeptOutput& kept = *static_cast<KeptOutput*>(context);
+  if (size > outputLimit - kept.size) {
+    size = outputLimit - kept.size;
+    kept.cut = true;
   }
-  const TaskPlace task(taskPath);
-  if (!task.failure().empty()) {
-    CheckerRun run;
-    run.failure = task.failure();
-    return run;
+  if (kept.size + size > kept.capacity && !makeRoom(kept, kept.size + size)) {
+    size = kept.capacity - kept.size;
+    kept.noRoom = true;
   }
-  std::string name = checker.name;
-  std::string taskArgument = task.path();
-  char emptyPath[] = "";
-  char* argv[] = {name.data(), taskArgument.data(), emptyPath, nullptr};
-  checkrt::HostedOutput captured{output, sizeof output};
-  const checkrt::HostedRun hosted =
-      checkrt::runHosted(checker.mainRoutine, 3, argv, answerInput, captured);
+  std::memcpy(kept.bytes + kept.size, bytes, size);
+  kept.size += size;
+}
 
-  CheckerRun run;
-  if (hosted.inputStatus != 0) {
-    run.failure = "the answer file " + std::string(input.path) + " cannot be opened";
-    run.answerStatus = hosted.inputStatus;
-    return run;
+checkrt::HostedInput hostedInput(const char* name, const CheckFile& file, std::string& path) {
+  checkrt::HostedInput input;
+  input.name = name;
+  switch (file.kind) {
+    case CheckFile::Kind::path:
+      path.assign(file.text);  // ended by a zero, as the platform opens it
+      input.path = path.c_str();
+      break;
+    case CheckFile::Kind::bytes:
+      input.bytes = file.text.empty() ? "" : file.text.data();
+      input.size = file.text.size();
+      break;
+    case CheckFile::Kind::standardInput:
+      break;
   }
-  run.exitCode = hosted.exitCode;
-  run.code = hosted.exitCode & 0xFF;
-  run.output.assign(output, captured.size);
-  if (captured.cut) {
-    run.failure = "the checker wrote more than " + std::to_string(outputLimit) + " bytes";
+  return input;
+}
+
+std::string outputFailure(const KeptOutput& kept) {
+  if (kept.cut) return "the checker wrote more than " + std::to_string(outputLimit) + " bytes";
+  if (kept.noRoom) {
+    return "the checker wrote more than the " + std::to_string(kept.capacity) +
+           " bytes the memory left to this program holds";
   }
-  return run;
+  return {};
 }
 
 }  // namespace
 
-CheckerRun runChecker(const HostedChecker& checker, const std::string& taskPath,
-                      const AnswerSource& answer, AnswerCopy* copy) {
-  checkrt::HostedInput input;
-  if (!answer.path.empty()) input.path = answer.path.c_str();
-  if (copy != nullptr) {
-    input.onRead = keepAnswerBytes;
-    input.context = copy;
+CheckerRun runChecker(const Checker& checker, const CheckFile& task, const CheckFile& answer) {
+  std::string taskPath;
+  std::string answerPath;
+  const checkrt::HostedInput files[] = {hostedInput("task", task, taskPath),
+                                        hostedInput("answer", answer, answerPath)};
+  char taskName[] = "task";
+  char answerName[] = "answer";
+  std::string name = checker.name;
+  char* argv[] = {name.data(), taskName, answerName, nullptr};
+  KeptOutput kept{firstBlock, sizeof firstBlock};
+  const checkrt::HostedRun hosted = checkrt::runHosted(checker.mainRoutine, 3, argv, files, 2,
+                                                       checkrt::HostedOutput{keep, &kept});
+
+  CheckerRun run;
+  if (!hosted.ran) {
+    run.failure =
+        "the run-time library cannot install its trap handler here (the system refuses its "
+        "signal calls), and a fault would end the check unreported";
+  } else {
+    run.failure = outputFailure(kept);
   }
-  return runHostedChecker(checker, taskPath, input);
+  run.exitCode = hosted.exitCode;
+  run.errorNumber = hosted.errorNumber;
+  run.lastNumber = hosted.lastNumber;
+  run.output.assign(kept.bytes, kept.size);
+  run.reportStart = hosted.reportStart < kept.size ? hosted.reportStart : kept.size;
+  if (kept.bytes != firstBlock) std::free(kept.bytes);
+  return run;
 }
 
-CheckerRun runCheckerOnAnswer(const HostedChecker& checker, const std::string& taskPath,
-                              std::string_view answer, AnswerCopy* copy) {
-  checkrt::HostedInput input;
-  input.bytes = answer.empty() ? "" : answer.data();
-  input.size = answer.size();
-  if (copy != nullptr) {
-    input.onRead = keepAnswerBytes;
-    input.context = copy;
-  }
-  return runHostedChecker(checker, taskPath, input);
-}
-
-}  // namespace adapter
+}  // namespace checker_run

@@ -10,8 +10,20 @@ namespace drillcheck {
 
 using checkrt::operator""_cp850;
 
+namespace {
+
+// Lives for the whole run, in static storage: 20 KB of tables would take
+// the most of a small stack. Every entry a run reads it writes first.
+DrillTask task;
+
+}  // namespace
+
+DrillFindings findings;
+
 void drillMain() {
+  findings = DrillFindings{};
   if (checkrt::argCount() != 2) {
+    findings.verdict = DrillVerdict::usage;
     checkrt::writeText("Süntaks on: "_cp850);
     checkrt::writeText(checkrt::argText(0).view());
     checkrt::writeText(" sisendfail väljundfail"_cp850);
@@ -19,12 +31,20 @@ void drillMain() {
     checkrt::ioCheck();
     return;
   }
-  // Lives for the whole run; the answer file is opened only once the task is
-  // read and its optimum known.
-  drillcheck::DrillTask task;
-  drillcheck::readTask(task, checkrt::argText(1));
-  drillcheck::computeOptimalTime(task);
-  drillcheck::validateAnswer(task, checkrt::argText(2));
+  // The answer file is opened only once the task is read and its optimum known.
+  findings.stage = DrillStage::taskInput;
+  readTask(task, checkrt::argText(1));
+  findings.blockCount = task.blockCount;
+  findings.massLimit = task.massLimit;
+  findings.stage = DrillStage::optimum;
+  computeOptimalTime(task);
+  findings.optimalTime = task.optimalTime;
+  findings.stage = DrillStage::answer;
+  validateAnswer(task, checkrt::argText(2));
+}
+
+const DrillFindings& drillFindings() {
+  return findings;
 }
 
 }  // namespace drillcheck

@@ -7,6 +7,7 @@
 #include "checkrt/cp850.h"
 #include "checkrt/io_status.h"
 #include "checkrt/text_reader.h"
+#include "drill_findings.h"
 #include "wrapping_arithmetic.h"
 
 namespace drillcheck {
@@ -15,50 +16,100 @@ using checkrt::operator""_cp850;
 
 namespace {
 
+// The fixed verdicts' texts.
+std::string_view verdictText(DrillVerdict verdict) {
+  switch (verdict) {
+    case DrillVerdict::answerNotOpened:
+      return "Viga väljundfaili avamisel."_cp850;
+    case DrillVerdict::holeCountUnread:
+      return "Viga puuraukude arvu leidmisel."_cp850;
+    case DrillVerdict::holeCountOutOfRange:
+      return "Viga: puuraukude arv ei sobi."_cp850;
+    case DrillVerdict::lastPieceTooHeavy:
+      return "Viimase kivitüki mass liiga suur."_cp850;
+    case DrillVerdict::notOptimal:
+      return "Puurimisaeg pole optimaalne."_cp850;
+    case DrillVerdict::betterThanOptimum:
+      return "!!!!! Korrektsel lahendusel on näidislahendusest parem aeg !!!!!"_cp850;
+    default:
+      return "OK"_cp850;
+  }
+}
+
+// A verdict about one hole names it by its place in the answer, between a
+// head and a tail: the head of an unreadable hole has no colon.
+struct HoleText {
+  std::string_view head;
+  std::string_view tail;
+};
+HoleText holeText(DrillVerdict verdict) {
+  switch (verdict) {
+    case DrillVerdict::holeUnread:
+      return {"Viga "_cp850, ". puuraugu numbri leidmisel"_cp850};
+    case DrillVerdict::holeNotAJoint:
+      return {"Viga: "_cp850, ". puuraugu number ei sobi"_cp850};
+    case DrillVerdict::holeNotIncreasing:
+      return {"Viga: "_cp850, ". puuraugu number pole eelmisest suurem"_cp850};
+    default:
+      return {"Viga: "_cp850, ". puuraugule eelnev kivitükk liiga suur"_cp850};
+  }
+}
+
+// The one verdict line, written from the record.
+void writeVerdict(DrillVerdict verdict) {
+  findings.verdict = verdict;
+  checkrt::writeText(verdictText(findings.verdict));
+  checkrt::endLine();
+}
+
+void writeHoleVerdict(DrillVerdict verdict, std::int32_t ordinal) {
+  findings.verdict = verdict;
+  findings.hole = ordinal;
+  const HoleText text = holeText(findings.verdict);
+  checkrt::writeText(text.head);
+  checkrt::writeInteger(findings.hole);
+  checkrt::writeText(text.tail);
+  checkrt::endLine();
+}
+
+// The pending status of an unchecked operation, taken: kept in the record
+// when it is a failure.
+bool failed() {
+  findings.readStatus = checkrt::takeIoStatus();
+  return findings.readStatus != 0;
+}
+
 // The holes accepted so far: the position the next piece starts at (0, the
-// left rock end, before the first hole) and their total drilling time.
+// left rock end, before the first hole); their time is in the record.
 struct AcceptedHoles {
   std::int32_t previous = 0;
-  std::int32_t answerTime = 0;
 };
-
-void writeVerdict(std::string_view text) {
-  checkrt::writeText(text);
-  checkrt::endLine();
-}
-
-// A verdict about one hole names it by its place in the answer.
-void writeHoleVerdict(std::string_view head, std::int32_t ordinal, std::string_view tail) {
-  checkrt::writeText(head);
-  checkrt::writeInteger(ordinal);
-  checkrt::writeText(tail);
-  checkrt::endLine();
-}
 
 // Reads and tests the holes in order; false when one of them failed and its
 // verdict is written.
-bool acceptHoles(const DrillTask& task, checkrt::TextReader& reader, std::int32_t holeCount,
-                 AcceptedHoles& holes) {
-  for (std::int32_t i = 1; i <= holeCount; ++i) {
+bool acceptHoles(const DrillTask& task, checkrt::TextReader& reader, AcceptedHoles& holes) {
+  for (std::int32_t i = 1; i <= findings.holeCount; ++i) {
     const std::int32_t hole = checkrt::readInteger(reader);
     checkrt::skipLine(reader);
-    if (checkrt::takeIoStatus() != 0) {
-      writeHoleVerdict("Viga "_cp850, i, ". puuraugu numbri leidmisel"_cp850);
+    if (failed()) {
+      writeHoleVerdict(DrillVerdict::holeUnread, i);
       return false;
     }
+    findings.holeNumber = hole;
     if (hole < 1 || hole > task.blockCount - 1) {
-      writeHoleVerdict("Viga: "_cp850, i, ". puuraugu number ei sobi"_cp850);
+      writeHoleVerdict(DrillVerdict::holeNotAJoint, i);
       return false;
     }
     if (holes.previous >= hole) {
-      writeHoleVerdict("Viga: "_cp850, i, ". puuraugu number pole eelmisest suurem"_cp850);
+      writeHoleVerdict(DrillVerdict::holeNotIncreasing, i);
       return false;
     }
-    if (pieceMass(task, holes.previous, hole) > task.massLimit) {
-      writeHoleVerdict("Viga: "_cp850, i, ". puuraugule eelnev kivitükk liiga suur"_cp850);
+    findings.pieceMass = pieceMass(task, holes.previous, hole);
+    if (findings.pieceMass > task.massLimit) {
+      writeHoleVerdict(DrillVerdict::pieceTooHeavy, i);
       return false;
     }
-    holes.answerTime = wrappingAdd(holes.answerTime, task.drillTime[hole]);
+    findings.answerTime = wrappingAdd(findings.answerTime, task.drillTime[hole]);
     holes.previous = hole;
   }
   return true;
@@ -69,41 +120,42 @@ bool acceptHoles(const DrillTask& task, checkrt::TextReader& reader, std::int32_
 void validateAnswer(const DrillTask& task, const checkrt::ShortText& path) {
   checkrt::TextReader reader;
   checkrt::open(reader, path);
-  if (checkrt::takeIoStatus() != 0) {
-    writeVerdict("Viga väljundfaili avamisel."_cp850);
+  if (failed()) {
+    writeVerdict(DrillVerdict::answerNotOpened);
     return;
   }
 
-  const std::int32_t holeCount = checkrt::readInteger(reader);
+  findings.holeCount = checkrt::readInteger(reader);
   checkrt::skipLine(reader);
-  if (checkrt::takeIoStatus() != 0) {
-    writeVerdict("Viga puuraukude arvu leidmisel."_cp850);
+  if (failed()) {
+    writeVerdict(DrillVerdict::holeCountUnread);
     return;
   }
   // Tested before any hole is read.
-  if (holeCount < 0 || holeCount > task.blockCount - 1) {
-    writeVerdict("Viga: puuraukude arv ei sobi."_cp850);
+  if (findings.holeCount < 0 || findings.holeCount > task.blockCount - 1) {
+    writeVerdict(DrillVerdict::holeCountOutOfRange);
     return;
   }
 
   AcceptedHoles holes;
-  if (!acceptHoles(task, reader, holeCount, holes)) return;
+  if (!acceptHoles(task, reader, holes)) return;
 
-  if (pieceMass(task, holes.previous, task.blockCount) > task.massLimit) {
-    writeVerdict("Viimase kivitüki mass liiga suur."_cp850);
+  findings.pieceMass = pieceMass(task, holes.previous, task.blockCount);
+  if (findings.pieceMass > task.massLimit) {
+    writeVerdict(DrillVerdict::lastPieceTooHeavy);
     return;
   }
-  if (holes.answerTime > task.optimalTime) {
-    writeVerdict("Puurimisaeg pole optimaalne."_cp850);
+  if (findings.answerTime > task.optimalTime) {
+    writeVerdict(DrillVerdict::notOptimal);
     return;
   }
   // Only for tasks outside the optimum's conditions (a negative mass, say)
   // can a valid answer beat it.
-  if (holes.answerTime < task.optimalTime) {
-    writeVerdict("!!!!! Korrektsel lahendusel on näidislahendusest parem aeg !!!!!"_cp850);
+  if (findings.answerTime < task.optimalTime) {
+    writeVerdict(DrillVerdict::betterThanOptimum);
     return;
   }
-  writeVerdict("OK"_cp850);
+  writeVerdict(DrillVerdict::ok);
   checkrt::close(reader);
 }
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "checkrt/cp850.h"
+#include "checkrt/extended.h"
 #include "checkrt/frame.h"
 #include "checkrt/text_reader.h"
 #include "report_lines.h"
@@ -13,11 +13,9 @@
 
 namespace tourcheck {
 
-using checkrt::operator""_cp850;
-
 // Ends the current line, warning first when anything but blanks stands on it.
-[[gnu::always_inline]] inline void finishAnswerLine() {
-  if (!checkrt::seekLineEnd(reader)) reportLine("Liigsed sümbolid rea lõpus"_cp850);
+[[gnu::always_inline]] inline void finishAnswerLine(bool& surplus) {
+  if (!checkrt::seekLineEnd(reader)) warnSurplusText(surplus);
   checkrt::skipLine(reader);
   checkrt::ioCheck();
 }
@@ -25,31 +23,37 @@ using checkrt::operator""_cp850;
 // L is only stored here: a value too large for a double stays held until the
 // length evaluation's first real step, after the layout and route checks.
 [[gnu::always_inline]] inline void readDeclaredLength() {
-  declaredLength = checkrt::narrow(checkrt::readReal(reader));
+  findings.stage = TourStage::declaredLength;
+  findings.declaredLength = checkrt::narrow(checkrt::readReal(reader));
+  findings.lengthToken = checkrt::lastNumberRead();
   checkrt::ioCheck();
-  finishAnswerLine();
+  finishAnswerLine(findings.surplusAfterLength);
 }
 
 // The number is tested as read, before the 16-bit store could alter it.
 [[gnu::always_inline]] inline void readRoute() {
+  findings.stage = TourStage::route;
   for (std::int16_t i = 0; i <= cityCount; ++i) {
-    if (checkrt::seekLineEnd(reader)) reject("Enneaegne rea lõpp"_cp850);
+    if (checkrt::seekLineEnd(reader)) reject(TourVerdict::shortRoute);
     const std::int32_t city = checkrt::readInteger(reader);
     checkrt::ioCheck();
-    if (city < 1 || city > cityCount) reject("Lubamatu linn "_cp850, city);
+    if (city < 1 || city > cityCount) reject(TourVerdict::invalidCity, city);
     route[i] = static_cast<std::int16_t>(city);
+    findings.routeRead = static_cast<std::int16_t>(i + 1);
   }
-  finishAnswerLine();
+  findings.stage = TourStage::answerEnd;
+  finishAnswerLine(findings.surplusAfterRoute);
 }
 
 [[gnu::always_inline]] inline void readAnswer(const checkrt::ShortText& path) {
+  findings.stage = TourStage::answerFile;
   checkrt::open(reader, path);
   checkrt::ioCheck();
   readDeclaredLength();
   readRoute();
   const bool fileEnded = checkrt::atFileEnd(reader);
   checkrt::ioCheck();
-  if (!fileEnded) reportLine("Liigsed read faili lõpus"_cp850);
+  if (!fileEnded) warnSurplusLines();
   checkrt::close(reader);
   checkrt::ioCheck();
 }

@@ -14,40 +14,46 @@
 
 namespace tourcheck {
 
-using checkrt::operator""_cp850;
-
 // Each partial sum is rounded to a double as it is stored, the new leg first.
 [[gnu::always_inline]] inline void computeTourLength() {
+  findings.stage = TourStage::tourLength;
   // Storing T = 0 is the evaluation's first real step: a declared length held
-  // as too large for a double ends the run here, after every route check.
+  // as too large for a double ends the run here, after every route check,
+  // before the first leg.
   checkrt::realStep();
-  tourLength = 0;
+  findings.tourLength = 0;
   for (std::int16_t i = 1; i <= cityCount; ++i) {
-    tourLength = checkrt::narrow(checkrt::add(checkrt::widen(legLength(route[i - 1], route[i])),
-                                              checkrt::widen(tourLength)));
+    findings.leg = i;
+    findings.tourLength = checkrt::narrow(checkrt::add(
+        checkrt::widen(legLength(route[i - 1], route[i])), checkrt::widen(findings.tourLength)));
   }
 }
 
-// In extended precision; equality accepts, and T = 0 accepts only L = 0.
+// In extended precision; equality accepts, and T = 0 accepts only L = 0. The
+// two sides are kept in the record.
 [[gnu::always_inline]] inline bool lengthAccepted() {
   using namespace checkrt;
-  const Extended difference = absolute(sub(widen(declaredLength), widen(tourLength)));
-  return isLessOrEqual(difference, mul(widen(tourLength), lengthTolerance));
+  findings.stage = TourStage::verdict;
+  findings.difference = absolute(sub(widen(findings.declaredLength), widen(findings.tourLength)));
+  findings.allowance = mul(widen(findings.tourLength), lengthTolerance);
+  return isLessOrEqual(findings.difference, findings.allowance);
 }
 
 [[gnu::always_inline]] inline void judgeLength() {
   computeTourLength();
   if (lengthAccepted()) {
+    findings.verdict = TourVerdict::accepted;
     checkrt::writeText("Korras: "_cp850);
-    checkrt::writeReal(tourLength);
+    checkrt::writeReal(findings.tourLength);
     checkrt::endLine();
     checkrt::ioCheck();
     return;
   }
+  findings.verdict = TourVerdict::wrongLength;
   checkrt::writeText("Vale pikkus "_cp850);
-  checkrt::writeReal(declaredLength);
+  checkrt::writeReal(findings.declaredLength);
   checkrt::writeText(", peaks olema "_cp850);
-  checkrt::writeReal(tourLength);
+  checkrt::writeReal(findings.tourLength);
   checkrt::endLine();
   checkrt::ioCheck();
   checkrt::halt(1);

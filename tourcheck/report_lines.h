@@ -1,15 +1,20 @@
 #pragma once
-// The checker's report lines, each checked once it is ended. Inlined into the
-// main routine like every phase, so that a run-time error report names the
-// main routine as the failing one.
+// The checker's report lines, each written from the record of what it found
+// and checked once it is ended. Inlined into the main routine like every
+// phase, so that a run-time error report names the main routine as the
+// failing one.
 
 #include <cstdint>
 #include <string_view>
 
 #include "checkrt/console_report.h"
+#include "checkrt/cp850.h"
 #include "checkrt/frame.h"
+#include "tour_state.h"
 
 namespace tourcheck {
+
+using checkrt::operator""_cp850;
 
 [[gnu::always_inline]] inline void reportLine(std::string_view message) {
   checkrt::writeText(message);
@@ -24,14 +29,47 @@ namespace tourcheck {
   checkrt::ioCheck();
 }
 
-// A rejection: its line, then exit code 1.
-[[noreturn, gnu::always_inline]] inline void reject(std::string_view message) {
-  reportLine(message);
+// The text each rejection's line begins with; the city number follows it
+// where the line names one.
+constexpr std::string_view rejectionText(TourVerdict verdict) {
+  switch (verdict) {
+    case TourVerdict::shortRoute:
+      return "Enneaegne rea lõpp"_cp850;
+    case TourVerdict::invalidCity:
+      return "Lubamatu linn "_cp850;
+    case TourVerdict::invalidStart:
+      return "Lubamatu alguspunkt "_cp850;
+    case TourVerdict::invalidEnd:
+      return "Lubamatu lõpp-punkt "_cp850;
+    case TourVerdict::repeatedCity:
+      return "Korduv linn "_cp850;
+    default:
+      return {};
+  }
+}
+
+// Surplus text at the end of a line of the answer: recorded in `warning`.
+[[gnu::always_inline]] inline void warnSurplusText(bool& warning) {
+  warning = true;
+  reportLine("Liigsed sümbolid rea lõpus"_cp850);
+}
+
+[[gnu::always_inline]] inline void warnSurplusLines() {
+  findings.surplusLines = true;
+  reportLine("Liigsed read faili lõpus"_cp850);
+}
+
+// A rejection: recorded, its line, then exit code 1.
+[[noreturn, gnu::always_inline]] inline void reject(TourVerdict verdict) {
+  findings.verdict = verdict;
+  reportLine(rejectionText(findings.verdict));
   checkrt::halt(1);
 }
 
-[[noreturn, gnu::always_inline]] inline void reject(std::string_view message, std::int32_t number) {
-  reportLine(message, number);
+[[noreturn, gnu::always_inline]] inline void reject(TourVerdict verdict, std::int32_t city) {
+  findings.verdict = verdict;
+  findings.city = city;
+  reportLine(rejectionText(findings.verdict), findings.city);
   checkrt::halt(1);
 }
 

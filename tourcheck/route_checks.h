@@ -5,13 +5,10 @@
 
 #include <cstdint>
 
-#include "checkrt/cp850.h"
 #include "report_lines.h"
 #include "tour_state.h"
 
 namespace tourcheck {
-
-using checkrt::operator""_cp850;
 
 // The first i with a later equal entry decides; entry 0 equals entry N. That
 // is the first i whose city stands again further on, so one pass records each
@@ -20,14 +17,15 @@ using checkrt::operator""_cp850;
   std::int16_t lastPlace[maxCities + 1];
   for (std::int16_t i = 1; i <= cityCount; ++i) lastPlace[route[i]] = i;
   for (std::int16_t i = 1; i <= cityCount; ++i) {
-    if (lastPlace[route[i]] > i) reject("Korduv linn "_cp850, route[i]);
+    if (lastPlace[route[i]] > i) reject(TourVerdict::repeatedCity, route[i]);
   }
 }
 
 // A negative N reads no route number, so route[0] keeps its 0 and fails here.
 [[gnu::always_inline]] inline void checkRoute() {
-  if (route[0] != 1) reject("Lubamatu alguspunkt "_cp850, route[0]);
-  if (route[cityCount] != 1) reject("Lubamatu lõpp-punkt "_cp850, route[cityCount]);
+  findings.stage = TourStage::routeChecks;
+  if (route[0] != 1) reject(TourVerdict::invalidStart, route[0]);
+  if (route[cityCount] != 1) reject(TourVerdict::invalidEnd, route[cityCount]);
   checkRepeats();
 }
 

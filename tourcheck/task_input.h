@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "checkrt/extended.h"
 #include "checkrt/frame.h"
 #include "checkrt/text_reader.h"
 #include "tour_state.h"
@@ -22,6 +23,7 @@ namespace tourcheck {
 }
 
 [[gnu::always_inline]] inline void readTaskInput(const checkrt::ShortText& path) {
+  findings.stage = TourStage::taskInput;
   checkrt::open(reader, path);
   checkrt::ioCheck();
   readCityCount();
@@ -33,6 +35,7 @@ namespace tourcheck {
   }
   checkrt::close(reader);
   checkrt::ioCheck();
+  findings.coordinateOverflowHeld = checkrt::realOverflowHeld();
 }
 
 }  // namespace tourcheck

@@ -15,6 +15,7 @@ using checkrt::operator""_cp850;
 
 [[gnu::always_inline]] inline void checkArguments() {
   if (checkrt::argCount() == 2) return;
+  findings.verdict = TourVerdict::usage;
   checkrt::writeText("Süntaks on: "_cp850);
   checkrt::writeText(checkrt::argText(0).view());
   checkrt::writeText(" sisendfail väljundfail"_cp850);
@@ -36,6 +37,10 @@ void tourMain() {
   readAnswer(checkrt::argText(2));
   checkRoute();
   judgeLength();
+}
+
+const TourFindings& tourFindings() {
+  return findings;
 }
 
 }  // namespace tourcheck

@@ -6,9 +6,8 @@ checkrt::TextReader reader;
 std::int16_t cityCount = 0;
 double cityX[maxCities + 1] = {};
 double cityY[maxCities + 1] = {};
-double declaredLength = 0;
-double tourLength = 0;
 std::int16_t route[maxCities + 1] = {};
+TourFindings findings;
 
 void resetTourState() {
   reader = checkrt::TextReader{};
@@ -18,8 +17,7 @@ void resetTourState() {
     cityY[k] = 0;
     route[k] = 0;
   }
-  declaredLength = 0;
-  tourLength = 0;
+  findings = TourFindings{};
 }
 
 // 1e-5 lies in [2^-17, 2^-16): biased exponent 16383 - 17 = 0x3FEE. The

@@ -1,12 +1,14 @@
 #pragma once
 // The checker's program-wide data: the task's cities, filled from the input
-// file, and the answer's claim, filled from the answer file; the later phases
-// judge them.
+// file, the answer's route, and the record of what the checker found, which
+// holds the answer's claim L and the tour's length T; the later phases judge
+// them.
 
 #include <cstdint>
 
 #include "checkrt/extended.h"
 #include "checkrt/text_reader.h"
+#include "tour_findings.h"
 
 namespace tourcheck {
 
@@ -22,12 +24,11 @@ extern std::int16_t cityCount;
 extern double cityX[maxCities + 1];
 extern double cityY[maxCities + 1];
 
-// L, as the answer states it.
-extern double declaredLength;
-// T, summed leg by leg.
-extern double tourLength;
 // The answer's city numbers, entries 0..cityCount; each lies in 1..cityCount.
 extern std::int16_t route[maxCities + 1];
+
+// What the checker found, declaredLength (L) and tourLength (T) among it.
+extern TourFindings findings;
 
 // Gives the data above its initial values. A program starts with them; a run
 // hosted by another program, after an earlier run, must start with them too,

@@ -1,6 +1,6 @@
 // One adapter executable: the checker it is built for (CHECKER_NAME, whose
-// main routine CHECKER_MAIN is declared in CHECKER_HEADER) called through one
-// protocol (ADAPTER_PROTOCOL).
+// main routine CHECKER_MAIN is declared in CHECKER_HEADER, judged by
+// CHECKER_JUDGE) called through one protocol (ADAPTER_PROTOCOL).
 
 // The one-file form has the main routine's declaration already.
 #ifdef CHECKER_HEADER
@@ -10,7 +10,6 @@
 
 int main(int argc, char** argv) {
   const adapter::HostFaults faults = adapter::prepareProcess();
-  const adapter::Adapter a{
-      adapter::CheckerKind::CHECKER_KIND, {CHECKER_NAME, CHECKER_MAIN}, faults};
+  const adapter::Adapter a{{CHECKER_NAME, CHECKER_MAIN}, CHECKER_JUDGE, faults};
   return adapter::ADAPTER_PROTOCOL(a, argc, argv);
 }

@@ -1,86 +1,160 @@
-// The drilling checker: exactly one line and exit 0, the verdict in the text.
-// A run-time error arises only while the task input is read (or the usage line
-// is written), so it is never the answer's fault.
+// The drilling checker, judged by what it found: exactly one line and exit 0,
+// the verdict in its record. A run-time error arises only while the task
+// input is read (or the usage line is written), so it is never the answer's
+// fault.
 
+#include "judge_drill.h"
+
+#include "checkrt/io_status.h"
+#include "drill_main.h"
+#include "figure_text.h"
 #include "judge_errors.h"
-#include "judgement.h"
 
 namespace adapter {
 
 namespace {
 
-std::string holeReadText(const AnswerToken& token, const std::string& what) {
-  if (token.bytes.empty()) return "the output ends before " + what;
-  return what + ", " + tokenText(token) + ", is not an integer";
+using drillcheck::DrillFindings;
+using drillcheck::DrillVerdict;
+
+std::string holeText(const DrillFindings& f) {
+  return "hole " + std::to_string(f.hole) + " of the answer";
 }
 
-// The line's words with the figures that explain it, when they are those of
-// the line.
-std::string drillMessage(const MatchedLine& matched, const DrillFacts& facts) {
-  const Figures kind = matched.pattern->figures;
-  if (kind == Figures::none || !facts.figures) return matched.team;
-  const std::optional<DrillFigures> figures = facts.figures();
-  if (!figures) return matched.team;
-  const DrillFigures& f = *figures;
-  switch (kind) {
-    case Figures::drillTime:
-      if (f.failedRead >= 0 || f.answerTime <= f.optimalTime) break;
-      return "the holes are valid, but their drilling time " + std::to_string(f.answerTime) +
-             " is more than the least time " + std::to_string(f.optimalTime);
-    case Figures::holeCount:
-      if (f.failedRead != 0) break;
-      if (f.failedToken.bytes.empty()) return "the output is empty";
-      return holeReadText(f.failedToken, "the hole count");
-    case Figures::holeCountRange:
-      if (f.failedRead >= 0 || (f.holeCount >= 0 && f.holeCount <= f.blockCount - 1)) break;
-      return "the hole count " + std::to_string(f.holeCount) +
-             " is not within 0 to N-1 = " + std::to_string(f.blockCount - 1);
-    case Figures::holeRead:
-      if (std::to_string(f.failedRead) != matched.fields[0]) break;
-      return holeReadText(f.failedToken, "hole " + matched.fields[0]);
-    case Figures::none:
-    case Figures::surplusLines:
-    case Figures::lengths:
+// The gloss of the verdict line, for the jury.
+std::string gloss(const DrillFindings& f) {
+  switch (f.verdict) {
+    case DrillVerdict::ok:
+      return "accepted; the holes are valid and the time is optimal";
+    case DrillVerdict::notOptimal:
+      return "the drilling time is not optimal";
+    case DrillVerdict::betterThanOptimum:
+      return "a valid answer beats the checker's own optimum; the jury must look at this task";
+    case DrillVerdict::answerNotOpened:
+      return "the answer file cannot be opened";
+    case DrillVerdict::holeCountUnread:
+      return "the hole count cannot be read";
+    case DrillVerdict::holeCountOutOfRange:
+      return "the hole count is out of range";
+    case DrillVerdict::holeUnread:
+      return holeText(f) + " cannot be read";
+    case DrillVerdict::holeNotAJoint:
+      return holeText(f) + " is not a joint";
+    case DrillVerdict::holeNotIncreasing:
+      return holeText(f) + " is not greater than the one before";
+    case DrillVerdict::pieceTooHeavy:
+      return "the piece before " + holeText(f) + " is too heavy";
+    case DrillVerdict::lastPieceTooHeavy:
+      return "the last piece is too heavy";
+    case DrillVerdict::usage:
+      return "the checker was called with a wrong number of arguments";
+    case DrillVerdict::none:
       break;
   }
-  return matched.team;
+  return {};
+}
+
+// A number that is no integer, or none at all where one was read.
+std::string unreadText(const checkrt::NumberPlace& failed, const std::string& what) {
+  if (failed.textKept && failed.text.length == 0) return "the output ends before " + what;
+  return what + ", " + tokenText(failed) + ", is not an integer";
+}
+
+// What the team is told: the gloss, or the figures that explain it.
+std::string teamMessage(const checker_run::CheckerRun& run, const DrillFindings& f) {
+  switch (f.verdict) {
+    case DrillVerdict::notOptimal:
+      return "the holes are valid, but their drilling time " + std::to_string(f.answerTime) +
+             " is more than the least time " + std::to_string(f.optimalTime);
+    case DrillVerdict::holeCountUnread: {
+      const checkrt::NumberPlace& failed = run.lastNumber;
+      if (failed.textKept && failed.text.length == 0) return "the output is empty";
+      return unreadText(failed, "the hole count");
+    }
+    case DrillVerdict::holeCountOutOfRange:
+      return "the hole count " + std::to_string(f.holeCount) +
+             " is not within 0 to N-1 = " + std::to_string(f.blockCount - 1);
+    case DrillVerdict::holeUnread:
+      return unreadText(run.lastNumber, "hole " + std::to_string(f.hole));
+    default:
+      return gloss(f);
+  }
+}
+
+Verdict verdictOf(DrillVerdict verdict) {
+  switch (verdict) {
+    case DrillVerdict::ok:
+      return Verdict::accepted;
+    case DrillVerdict::holeCountUnread:
+    case DrillVerdict::holeUnread:
+      return Verdict::presentationError;
+    case DrillVerdict::notOptimal:
+    case DrillVerdict::holeCountOutOfRange:
+    case DrillVerdict::holeNotAJoint:
+    case DrillVerdict::holeNotIncreasing:
+    case DrillVerdict::pieceTooHeavy:
+    case DrillVerdict::lastPieceTooHeavy:
+      return Verdict::wrongAnswer;
+    default:
+      return Verdict::judgeError;
+  }
+}
+
+// An open or a read of the answer that failed for another reason than its
+// text: the host's fault.
+bool answerUnreadable(const DrillFindings& f) {
+  switch (f.verdict) {
+    case DrillVerdict::answerNotOpened:
+      return true;
+    case DrillVerdict::holeCountUnread:
+    case DrillVerdict::holeUnread:
+      return f.readStatus != checkrt::ioBadNumber;
+    default:
+      return false;
+  }
+}
+
+Judgement judgeVerdict(const checker_run::CheckerRun& run, const DrillFindings& f,
+                       const std::string& line, const AnswerName& answer) {
+  const std::string glossed = line + ": " + gloss(f);
+  if (answerUnreadable(f)) {
+    const std::string reason = f.verdict == DrillVerdict::answerNotOpened
+                                   ? answer.words + " cannot be read: "
+                                   : "reading " + answer.words + " failed: ";
+    return judgeError(reason + runErrorText(f.readStatus), {glossed});
+  }
+  const Verdict verdict = verdictOf(f.verdict);
+  if (verdict == Verdict::judgeError) return judgeError(glossed);
+  Judgement j;
+  j.verdict = verdict;
+  j.message = teamMessage(run, f);
+  j.checkerLines = {glossed};
+  j.juryLines = j.checkerLines;
+  return j;
 }
 
 }  // namespace
 
-Judgement judgeDrillRun(const CheckerRun& run, const DrillFacts& facts) {
-  const RunReading reading = readRun(run);
-  if (auto unreadable = unreadableRun(reading)) return *unreadable;
-  const auto& lines = reading.lines;
-  if (reading.report) {
-    if (reading.report->number != reading.code || reading.report->firstLine != 0) {
-      return unknownOutput(reading, drillLines());
+Judgement judgeDrillRun(const checker_run::CheckerRun& run, const DrillFindings& f,
+                        const AnswerName& answer) {
+  const CheckerOutput output = readOutput(run);
+  if (auto unjudgeable = unjudgeableRun(run, output)) return *unjudgeable;
+  if (run.errorNumber != 0) {
+    if (run.errorNumber != run.exitCode || !output.lines.empty() || output.report.empty() ||
+        f.verdict != DrillVerdict::none) {
+      return unknownOutput(run, output);
     }
-    return taskOrEnvironmentFault(reading.report->number, glossedReport(reading));
+    return taskOrEnvironmentFault(run.errorNumber, {}, glossedReport(output, run.errorNumber));
   }
-  if (reading.code != 0 || lines.size() != 1) return unknownOutput(reading, drillLines());
-  const auto matched = matchLine(drillLines(), lines[0]);
-  if (!matched) return unknownOutput(reading, drillLines());
-  Judgement j;
-  switch (matched->pattern->role) {
-    case LineRole::accepted:
-      j.verdict = Verdict::accepted;
-      break;
-    case LineRole::wrongAnswer:
-      j.verdict = Verdict::wrongAnswer;
-      break;
-    case LineRole::presentationError:
-      j.verdict = Verdict::presentationError;
-      break;
-    case LineRole::judgeError:
-    case LineRole::usage:
-    case LineRole::warning:
-      return judgeError(matched->glossed, {});
+  if (run.exitCode != 0 || output.lines.size() != 1 || !output.report.empty() ||
+      f.verdict == DrillVerdict::none) {
+    return unknownOutput(run, output);
   }
-  j.message = drillMessage(*matched, facts);
-  j.checkerLines = {matched->glossed};
-  j.juryLines = j.checkerLines;
-  return j;
+  return judgeVerdict(run, f, output.lines[0], answer);
+}
+
+Judgement judgeDrillCheck(const checker_run::CheckerRun& run, const AnswerName& answer) {
+  return judgeDrillRun(run, drillcheck::drillFindings(), answer);
 }
 
 }  // namespace adapter

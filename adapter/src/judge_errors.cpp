@@ -1,5 +1,7 @@
 #include "judge_errors.h"
 
+#include "checkrt/run_error_meaning.h"
+
 namespace adapter {
 
 namespace {
@@ -17,13 +19,20 @@ std::string shortened(std::string line) {
   return line + " …";
 }
 
+std::string exitCodeText(const checker_run::CheckerRun& run) {
+  return "exit code " + std::to_string(run.exitCode & 0xFF);
+}
+
 }  // namespace
 
-Judgement judgeError(const std::string& reason, std::vector<std::string> evidence) {
+Judgement judgeError(const std::string& reason, std::vector<std::string> checkerLines,
+                     std::vector<std::string> reportLines) {
   Judgement j;
   j.verdict = Verdict::judgeError;
   j.message = "judge error: " + reason;
   j.juryLines.push_back(j.message);
+  std::vector<std::string> evidence = checkerLines;
+  evidence.insert(evidence.end(), reportLines.begin(), reportLines.end());
   for (std::size_t i = 0; i < evidence.size() && i < evidenceLines; ++i) {
     j.juryLines.push_back(shortened(std::move(evidence[i])));
   }
@@ -31,44 +40,45 @@ Judgement judgeError(const std::string& reason, std::vector<std::string> evidenc
     j.juryLines.push_back("… and " + std::to_string(evidence.size() - evidenceLines) +
                           " more lines");
   }
+  j.checkerLines = std::move(checkerLines);
+  j.reportLines = std::move(reportLines);
   return j;
 }
 
-Judgement unknownOutput(const RunReading& reading, std::span<const VerdictLine> patterns) {
-  return judgeError("the checker's output (" + endingText(reading) + ") is not one of its reports",
-                    glossedLines(patterns, reading.lines));
+std::string runErrorText(std::uint16_t number) {
+  return "run-time error " + std::to_string(number) + " (" +
+         std::string(checkrt::runErrorMeaning(number)) + ")";
 }
 
-Judgement taskOrEnvironmentFault(int number, std::vector<std::string> evidence) {
-  return judgeError("run-time error " + std::to_string(number) + " (" +
-                        std::string(runErrorMeaning(number)) +
-                        "): the task input or the environment is at fault",
-                    std::move(evidence));
-}
-
-std::optional<Judgement> unreadableRun(const RunReading& reading) {
-  switch (reading.form) {
-    case RunReading::Form::notRun:
-      return judgeError("the checker could not be run: " + reading.failure, {});
-    case RunReading::Form::signalled:
-      return judgeError("the checker was ended by " + endingText(reading), reading.lines);
-    case RunReading::Form::notLines:
-      return judgeError(
-          "the checker's output (" + endingText(reading) + ") is not lines ending in CR LF",
-          reading.lines);
-    case RunReading::Form::lines:
-      break;
+std::optional<Judgement> unjudgeableRun(const checker_run::CheckerRun& run,
+                                        const CheckerOutput& output) {
+  if (!run.ran()) return judgeError("the checker could not be run: " + run.failure);
+  if (!output.crLfLines) {
+    return judgeError(
+        "the checker's output (" + exitCodeText(run) + ") is not lines ending in CR LF",
+        output.lines, output.report);
   }
   return std::nullopt;
 }
 
-std::vector<std::string> glossedReport(const RunReading& reading) {
-  std::vector<std::string> out(
-      reading.lines.begin() + static_cast<std::ptrdiff_t>(reading.report->firstLine),
-      reading.lines.end());
-  out[0] += ": run-time error " + std::to_string(reading.report->number) + ", " +
-            std::string(runErrorMeaning(reading.report->number));
-  return out;
+Judgement unknownOutput(const checker_run::CheckerRun& run, const CheckerOutput& output) {
+  return judgeError("the checker's output (" + exitCodeText(run) + ") is not one of its reports",
+                    output.lines, output.report);
+}
+
+Judgement taskOrEnvironmentFault(std::uint16_t number, std::vector<std::string> checkerLines,
+                                 std::vector<std::string> reportLines) {
+  return judgeError(runErrorText(number) + ": the task input or the environment is at fault",
+                    std::move(checkerLines), std::move(reportLines));
+}
+
+std::vector<std::string> glossedReport(const CheckerOutput& output, std::uint16_t number) {
+  std::vector<std::string> lines = output.report;
+  if (!lines.empty()) {
+    lines[0] += ": run-time error " + std::to_string(number) + ", " +
+                std::string(checkrt::runErrorMeaning(number));
+  }
+  return lines;
 }
 
 }  // namespace adapter

@@ -1,32 +1,40 @@
 #pragma once
 // The judge errors both checkers' judgements end in: a run the adapter cannot
-// read, output that is none of the checker's reports, a task's fault.
+// judge, output that is none of the checker's reports, a fault of the task or
+// of the host, and the words for a run-time error's number.
 
+#include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
+#include "checker_output.h"
 #include "judgement.h"
-#include "run_reading.h"
-#include "verdict_lines.h"
 
 namespace adapter {
 
-// The reason, and lines for the jury (the first hundred, each shortened).
-Judgement judgeError(const std::string& reason, std::vector<std::string> evidence);
+// The reason, and the evidence for the jury: the checker's lines and its
+// run-time error report (the first hundred lines, each shortened).
+Judgement judgeError(const std::string& reason, std::vector<std::string> checkerLines = {},
+                     std::vector<std::string> reportLines = {});
 
-// Output that is none of the checker's reports, shown glossed by its table.
-Judgement unknownOutput(const RunReading& reading, std::span<const VerdictLine> patterns);
+// "run-time error N (meaning)".
+std::string runErrorText(std::uint16_t number);
+
+// A run that its record cannot judge: not run, its output not all kept, or
+// output that is not CR LF lines. None when the run can be judged.
+std::optional<Judgement> unjudgeableRun(const checker_run::CheckerRun& run,
+                                        const CheckerOutput& output);
+
+// Output that is none of the checker's reports: lines the record does not
+// account for, or an ending that does not go with them.
+Judgement unknownOutput(const checker_run::CheckerRun& run, const CheckerOutput& output);
 
 // A run-time error the answer cannot have caused.
-Judgement taskOrEnvironmentFault(int number, std::vector<std::string> evidence);
-
-// A run the adapter cannot read as a checker's report: not run, ended by a
-// signal, or output that is not CR LF lines. None when the run is readable.
-std::optional<Judgement> unreadableRun(const RunReading& reading);
+Judgement taskOrEnvironmentFault(std::uint16_t number, std::vector<std::string> checkerLines,
+                                 std::vector<std::string> reportLines);
 
 // The report's lines, its first with the meaning of the number.
-std::vector<std::string> glossedReport(const RunReading& reading);
+std::vector<std::string> glossedReport(const CheckerOutput& output, std::uint16_t number);
 
 }  // namespace adapter

@@ -1,172 +1,223 @@
-// The tour checker: exit 0 after "Korras" accepts, exit 1 after a rejection
-// rejects; warnings may precede either. A run-time error is the answer's fault
-// only for the numbers an answer can cause, and only when a second run on the
-// same task with another answer (see second_answer.h) ends without one.
+// The tour checker, judged by what it found: exit 0 after its acceptance
+// accepts, exit 1 after a rejection rejects; warnings may precede either. A
+// run-time error is the answer's fault where the checker's stage says the
+// answer's text caused it: a malformed number in the answer, or a declared
+// length beyond the range of a double.
 
-#include <charconv>
+#include "judge_tour.h"
 
+#include "figure_text.h"
 #include "judge_errors.h"
-#include "judgement.h"
+#include "tour_main.h"
 
 namespace adapter {
 
 namespace {
 
-constexpr std::size_t maxWarnings = 3;
+using tourcheck::TourFindings;
+using tourcheck::TourStage;
+using tourcheck::TourVerdict;
 
-bool answerCanCause(int number) {
-  return number == malformedNumber || number == floatOverflow;
+const char* const surplusTextGloss = "surplus text at the end of the line (a warning only)";
+const char* const surplusLinesGloss = "surplus lines at the end of the file (a warning only)";
+
+// The line the answer's route stands on: the one after the length's.
+std::string routeLine(const TourFindings& f) {
+  return std::to_string(f.lengthToken.line + 1);
 }
 
-// Up to three warnings, the one about surplus lines last.
-bool onlyWarnings(std::span<const std::string> lines) {
-  if (lines.size() > maxWarnings) return false;
-  bool surplusLines = false;
-  for (const auto& line : lines) {
-    const auto matched = matchLine(tourLines(), line);
-    if (!matched || matched->pattern->role != LineRole::warning || surplusLines) return false;
-    surplusLines = matched->pattern->figures == Figures::surplusLines;
-  }
-  return true;
-}
+// What the verdict line says, in the jury's words and in the team's.
+struct VerdictWords {
+  std::string gloss;
+  std::string team;
+};
 
-std::string figureText(double value, int precision) {
-  char text[40];
-  const auto result =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::general, precision);
-  return std::string(text, result.ptr);
-}
-
-// The two figures with as few digits as tell them apart.
-std::pair<std::string, std::string> distinctFigures(double a, double b) {
-  int precision = 6;
-  while (precision < 17 && figureText(a, precision) == figureText(b, precision)) ++precision;
-  return {figureText(a, precision), figureText(b, precision)};
-}
-
-// The length test's figures, when they are those of the line.
-std::string lengthsText(const MatchedLine& matched, const TourFacts& facts) {
-  const auto& lengths = facts.lengths;
-  if (!lengths || lengths->accepted || lengths->declaredText != matched.fields[0] ||
-      lengths->tourText != matched.fields[1]) {
-    return {};
-  }
-  const auto [difference, allowance] = distinctFigures(lengths->difference, lengths->allowance);
+std::string lengthsDetail(const TourFindings& f) {
+  const auto [difference, allowance] =
+      distinctTexts(approximately(f.difference), approximately(f.allowance));
   return ": they differ by " + difference + ", more than the tolerance of " + allowance +
          " (1e-5 of the tour's length)";
 }
 
-Judgement judgeVerdict(const RunReading& reading, const TourFacts& facts) {
-  const auto& lines = reading.lines;
-  if (lines.empty() || !onlyWarnings(std::span(lines).first(lines.size() - 1))) {
-    return unknownOutput(reading, tourLines());
+VerdictWords verdictWords(const TourFindings& f) {
+  const std::string city = std::to_string(f.city);
+  switch (f.verdict) {
+    case TourVerdict::shortRoute:
+      return {"the route line ends before all N+1 city numbers",
+              "the route on line " + routeLine(f) + " ends before all N+1 city numbers"};
+    case TourVerdict::invalidCity:
+      return {"city number " + city + " is not a city of the task",
+              city + " on line " + routeLine(f) + " is not a city of the task"};
+    case TourVerdict::invalidStart:
+      return {"the tour starts at city " + city + ", not at city 1", {}};
+    case TourVerdict::invalidEnd:
+      return {"the tour ends at city " + city + ", not at city 1", {}};
+    case TourVerdict::repeatedCity:
+      return {"city " + city + " is visited twice", {}};
+    case TourVerdict::wrongLength:
+      return {"the declared length (the first number) is not the tour's length (the second)",
+              "the declared length " + shortestText(f.declaredLength) +
+                  " is not the tour's length " + shortestText(f.tourLength) + lengthsDetail(f)};
+    case TourVerdict::accepted:
+      return {"accepted; the number is the tour's length",
+              "accepted; the tour's length is " + shortestText(f.tourLength)};
+    case TourVerdict::usage:
+      return {"the checker was called with a wrong number of arguments", {}};
+    case TourVerdict::none:
+      break;
   }
-  const auto matched = matchLine(tourLines(), lines.back());
-  if (!matched) return unknownOutput(reading, tourLines());
-  const LineRole role = matched->pattern->role;
+  return {};
+}
+
+// The glosses of the lines the record says were written, in their order.
+std::vector<std::string> recordedGlosses(const TourFindings& f) {
+  std::vector<std::string> glosses;
+  if (f.surplusAfterLength) glosses.push_back(surplusTextGloss);
+  if (f.surplusAfterRoute) glosses.push_back(surplusTextGloss);
+  if (f.surplusLines) glosses.push_back(surplusLinesGloss);
+  if (f.verdict != TourVerdict::none) glosses.push_back(verdictWords(f).gloss);
+  return glosses;
+}
+
+// Each line the checker wrote with its gloss; none when the lines are not
+// those its record accounts for.
+std::optional<std::vector<std::string>> glossedLines(const CheckerOutput& output,
+                                                     const TourFindings& f) {
+  const std::vector<std::string> glosses = recordedGlosses(f);
+  if (glosses.size() != output.lines.size()) return std::nullopt;
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < glosses.size(); ++i) {
+    lines.push_back(output.lines[i] + ": " + glosses[i]);
+  }
+  return lines;
+}
+
+bool isRejection(TourVerdict verdict) {
+  return verdict != TourVerdict::none && verdict != TourVerdict::accepted &&
+         verdict != TourVerdict::usage;
+}
+
+Judgement judgeVerdict(const checker_run::CheckerRun& run, const CheckerOutput& output,
+                       const TourFindings& f, std::vector<std::string> lines) {
   Judgement j;
-  if (reading.code == 0 && role == LineRole::accepted) {
+  if (run.exitCode == 0 && f.verdict == TourVerdict::accepted) {
     j.verdict = Verdict::accepted;
-  } else if (reading.code == 1 && role == LineRole::wrongAnswer) {
+  } else if (run.exitCode == 1 && isRejection(f.verdict)) {
     j.verdict = Verdict::wrongAnswer;
-  } else if (reading.code == 1 && role == LineRole::usage && lines.size() == 1) {
-    return judgeError(matched->glossed, {});
+  } else if (run.exitCode == 1 && f.verdict == TourVerdict::usage) {
+    return judgeError(lines.back());
   } else {
-    return unknownOutput(reading, tourLines());
+    return unknownOutput(run, output);
   }
-  j.message = matched->team;
-  if (matched->pattern->figures == Figures::lengths) j.message += lengthsText(*matched, facts);
-  j.checkerLines = glossedLines(tourLines(), lines);
+  const VerdictWords words = verdictWords(f);
+  j.message = words.team.empty() ? words.gloss : words.team;
+  j.checkerLines = std::move(lines);
   j.juryLines = j.checkerLines;
   return j;
 }
 
-// What the team is told of a number the checker could not take.
-std::string answerFaultMessage(int number, SecondAnswer::Kind kind, const TourFacts& facts) {
-  if (number == malformedNumber) {
-    const auto& failed = facts.failedNumber;
-    if (!failed) return "the answer holds a malformed number";
-    if (failed->bytes.empty()) return "the output is empty";
-    // The route is read only from the line after the length's.
-    if (facts.firstToken && failed->line == facts.firstToken->line) {
-      return "the length " + tokenText(*failed) +
+// The answer's fault in its own terms, or nothing when the run-time error is
+// not the answer's.
+std::optional<std::string> answerFault(const checker_run::CheckerRun& run, const TourFindings& f) {
+  const std::uint16_t number = run.errorNumber;
+  const checkrt::NumberPlace& failed = run.lastNumber;
+  switch (f.stage) {
+    case TourStage::declaredLength:
+      if (number == checkrt::errorFloatOverflow && !f.coordinateOverflowHeld) {
+        return "the length " + tokenText(failed) + " is beyond the range of a double";
+      }
+      if (number != 106) break;
+      if (failed.textKept && failed.text.length == 0) return std::string("the output is empty");
+      return "the length " + tokenText(failed) +
              " is not a real number (digits, with a point or an exponent if any, as 12.5 or "
              "1.25e1)";
-    }
-    return "the city number " + tokenText(*failed) + " is not an integer";
+    case TourStage::route:
+      if (number != 106) break;
+      return "the city number " + tokenText(failed) + " is not an integer";
+    case TourStage::tourLength:
+      // Before the first leg, only a declared length held as too large raises it.
+      if (number != checkrt::errorFloatOverflow || f.leg != 0) break;
+      return "the length " + tokenText(f.lengthToken) + " is beyond the range of a double";
+    default:
+      break;
   }
-  if (kind == SecondAnswer::Kind::answersRoute && facts.firstToken) {
-    return "the length " + tokenText(*facts.firstToken) + " is beyond the range of a double";
-  }
-  return "the length on line 1, or the tour's length, is beyond the range of a double";
+  return std::nullopt;
 }
 
-// The second run on the answer's own route ended with run-time error 106.
-bool routeNumberFailed(const CheckerRun& second, SecondAnswer::Kind kind) {
-  if (kind != SecondAnswer::Kind::answersRoute) return false;
-  const RunReading reading = readRun(second);
-  return reading.report && reading.report->number == malformedNumber &&
-         reading.code == malformedNumber;
+// The host's fault: the answer could not be opened or read (any number but
+// those an answer's text or a task's numbers cause).
+std::optional<std::string> answerUnreadable(const checker_run::CheckerRun& run,
+                                            const TourFindings& f, const AnswerName& answer) {
+  if (run.errorNumber == 106 || run.errorNumber == checkrt::errorFloatOverflow) {
+    return std::nullopt;
+  }
+  switch (f.stage) {
+    case TourStage::answerFile:
+      return answer.words + " cannot be read: " + runErrorText(run.errorNumber);
+    case TourStage::declaredLength:
+    case TourStage::route:
+    case TourStage::answerEnd:
+      return "reading " + answer.words + " failed: " + runErrorText(run.errorNumber);
+    default:
+      return std::nullopt;
+  }
 }
 
-Judgement judgeRunError(const RunReading& reading, const TourReruns& reruns,
-                        const TourFacts& facts) {
-  const int number = reading.report->number;
-  if (number != reading.code || !onlyWarnings(reading.verdictLines())) {
-    return unknownOutput(reading, tourLines());
+std::string stageText(const TourFindings& f) {
+  switch (f.stage) {
+    case TourStage::declaredLength:
+      return "the answer's length was read";
+    case TourStage::route:
+      return "the answer's route was read";
+    default:
+      return "the declared length, held as too large for a double, was first used";
   }
-  const std::vector<std::string> checkerLines = glossedLines(tourLines(), reading.verdictLines());
-  std::vector<std::string> jury = checkerLines;
-  for (auto& line : glossedReport(reading)) jury.push_back(std::move(line));
-  if (!answerCanCause(number)) return taskOrEnvironmentFault(number, std::move(jury));
+}
 
-  const SecondAnswer answer = secondAnswer(number, reruns.answerStart(), reruns.taskOnlyAnswer);
-  const std::string kind(secondAnswerText(answer.kind));
-  const CheckerRun second = reruns.runOn(answer.bytes);
-  const Judgement secondJudgement = judgeTourRun(second, nullptr);
-  if (secondJudgement.verdict == Verdict::judgeError && routeNumberFailed(second, answer.kind)) {
-    // The first run never reached line 2; the second reads nothing but the
-    // contestant's route there, so a malformed number in it is the answer's.
-    jury.push_back("A second run on the same task with " + kind +
-                   " found a malformed number in that route, so the answer caused this error:");
-    for (const auto& line : secondJudgement.juryLines) jury.push_back(line);
+Judgement judgeRunError(const checker_run::CheckerRun& run, const CheckerOutput& output,
+                        const TourFindings& f, std::vector<std::string> lines,
+                        const AnswerName& answer) {
+  const std::uint16_t number = run.errorNumber;
+  if (number != run.exitCode || output.report.empty()) return unknownOutput(run, output);
+  std::vector<std::string> report = glossedReport(output, number);
+  if (const auto fault = answerFault(run, f)) {
     Judgement j;
     j.verdict = Verdict::presentationError;
-    j.message = "the route on line 2 holds a city number that is not an integer";
-    j.checkerLines = checkerLines;
-    j.juryLines = std::move(jury);
+    j.message = *fault;
+    j.juryLines = lines;
+    j.juryLines.insert(j.juryLines.end(), report.begin(), report.end());
+    j.juryLines.push_back("Run-time error " + std::to_string(number) + " arose while " +
+                          stageText(f) + ", so the answer caused this error.");
+    j.checkerLines = std::move(lines);
+    j.reportLines = std::move(report);
     return j;
   }
-  if (secondJudgement.verdict == Verdict::judgeError) {
-    jury.push_back("A second run on the same task with " + kind + " failed too:");
-    for (const auto& line : secondJudgement.juryLines) jury.push_back(line);
-    return judgeError("run-time error " + std::to_string(number) + " again with " + kind +
-                          ": the task input or the environment is at fault",
-                      std::move(jury));
+  if (const auto unreadable = answerUnreadable(run, f, answer)) {
+    return judgeError(*unreadable, std::move(lines), std::move(report));
   }
-  // A judged second run ended with its exit code, never by a signal.
-  jury.push_back("A second run on the same task with " + kind + " ended normally (exit code " +
-                 std::to_string(second.code) + "), so the answer caused this error.");
-  Judgement j;
-  j.verdict = Verdict::presentationError;
-  j.message = answerFaultMessage(number, answer.kind, facts);
-  j.checkerLines = checkerLines;
-  j.juryLines = std::move(jury);
-  return j;
+  if (f.stage == TourStage::tourLength) {
+    return judgeError(runErrorText(number) + " in leg " + std::to_string(f.leg) +
+                          " of the tour: the task's coordinates are at fault",
+                      std::move(lines), std::move(report));
+  }
+  return taskOrEnvironmentFault(number, std::move(lines), std::move(report));
 }
 
 }  // namespace
 
-Judgement judgeTourRun(const CheckerRun& run, const TourReruns* reruns, const TourFacts& facts) {
-  const RunReading reading = readRun(run);
-  if (auto unreadable = unreadableRun(reading)) return *unreadable;
-  if (!reading.report) return judgeVerdict(reading, facts);
-  // Without a rerun (the second run itself) a run-time error stays unexplained.
-  if (reruns == nullptr) {
-    return judgeError("run-time error " + std::to_string(reading.report->number),
-                      glossedLines(tourLines(), reading.lines));
-  }
-  return judgeRunError(reading, *reruns, facts);
+Judgement judgeTourRun(const checker_run::CheckerRun& run, const TourFindings& f,
+                       const AnswerName& answer) {
+  const CheckerOutput output = readOutput(run);
+  if (auto unjudgeable = unjudgeableRun(run, output)) return *unjudgeable;
+  auto lines = glossedLines(output, f);
+  if (!lines) return unknownOutput(run, output);
+  if (run.errorNumber != 0) return judgeRunError(run, output, f, std::move(*lines), answer);
+  if (!output.report.empty()) return unknownOutput(run, output);
+  return judgeVerdict(run, output, f, std::move(*lines));
+}
+
+Judgement judgeTourCheck(const checker_run::CheckerRun& run, const AnswerName& answer) {
+  return judgeTourRun(run, tourcheck::tourFindings(), answer);
 }
 
 }  // namespace adapter

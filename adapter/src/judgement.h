@@ -1,14 +1,12 @@
 #pragma once
-// What the adapter makes of a checker's run, before any protocol sees it.
+// What the adapter makes of a checker's run, before any protocol sees it: the
+// checker's verdict and what it found, translated into the words of a team
+// and of a jury. The checker's own record decides; the adapter only names it.
 
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "checker_facts.h"
 #include "checker_run.h"
-#include "second_answer.h"
 
 namespace adapter {
 
@@ -23,28 +21,25 @@ struct Judgement {
   // The checker's lines before any run-time error report, each with its
   // gloss: the deciding line among them, and nothing a team may not see.
   std::vector<std::string> checkerLines;
-  // The message for the jury, one UTF-8 line each: the checker's lines with
-  // their glosses, its run-time error report, and what the adapter concluded.
+  // The run-time error report's lines, the first with the meaning of its
+  // number: for the jury alone.
+  std::vector<std::string> reportLines;
+  // The message for the jury, one UTF-8 line each: the checker's lines, its
+  // report, and what the adapter concluded.
   std::vector<std::string> juryLines;
 };
 
-enum class CheckerKind { tour, drill };
-
-// The second run, made only when the first ended with a run-time error an
-// answer can cause: the checker on the same task with another answer.
-struct TourReruns {
-  std::function<CheckerRun(const std::string& answer)> runOn;
-  // The bytes of the contestant's answer that the first run read, in order;
-  // none when they were not kept.
-  std::function<std::optional<AnswerStart>()> answerStart;
-  // An answer that tests the task alone: the route 1, 2, ..., N, 1 of the
-  // task's N with the length 0.
-  std::function<std::string()> taskOnlyAnswer;
+// The answer as a message names it: "the answer file out.txt", "the team
+// output (standard input)".
+struct AnswerName {
+  std::string words;
 };
 
-// null: no second run (the second run itself is judged this way).
-Judgement judgeTourRun(const CheckerRun& run, const TourReruns* reruns,
-                       const TourFacts& facts = {});
-Judgement judgeDrillRun(const CheckerRun& run, const DrillFacts& facts = {});
+// A checker's run judged by its own record, which the run has just left.
+using JudgeRun = Judgement (*)(const checker_run::CheckerRun& run, const AnswerName& answer);
+
+// The two checkers' judgements, each reading its checker's record.
+Judgement judgeTourCheck(const checker_run::CheckerRun& run, const AnswerName& answer);
+Judgement judgeDrillCheck(const checker_run::CheckerRun& run, const AnswerName& answer);
 
 }  // namespace adapter

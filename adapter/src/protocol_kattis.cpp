@@ -40,7 +40,7 @@ int runKattis(const Adapter& adapter, int argc, char** argv) {
   }
   // The judge's answer and the flags do not concern the checkers, which
   // compute what they need from the task input.
-  const Judgement j = judgeAnswer(adapter, argv[1], AnswerSource{});
+  const Judgement j = judgeTeamOutput(adapter, argv[1]);
   const std::string feedback = argv[3];
   std::string failure;
   const auto write = [&](const char* name, const std::string& bytes) {

@@ -5,7 +5,6 @@
 // it holds the checker's lines once and never a run-time error report.
 
 #include "protocols.h"
-#include "report_lines.h"
 #include "standard_options.h"
 
 namespace adapter {
@@ -65,18 +64,11 @@ std::string xmlEscaped(const std::string& text) {
   return out;
 }
 
-// The message after the outcome's words; then a verdict's checker lines, or a
-// judge error's lines for the jury but the report's, whose addresses tell a
-// team nothing.
+// The message after the outcome's words, then the checker's lines, never its
+// run-time error report, whose addresses tell a team nothing.
 std::vector<std::string> testlibLines(const Judgement& j, const Outcome& outcome) {
   std::vector<std::string> lines = {std::string(outcome.word) + " " + j.message};
-  if (j.verdict != Verdict::judgeError) {
-    lines.insert(lines.end(), j.checkerLines.begin(), j.checkerLines.end());
-    return lines;
-  }
-  for (std::size_t i = 1; i < j.juryLines.size(); ++i) {
-    if (!isReportLine(j.juryLines[i])) lines.push_back(j.juryLines[i]);
-  }
+  lines.insert(lines.end(), j.checkerLines.begin(), j.checkerLines.end());
   return lines;
 }
 

@@ -4,6 +4,7 @@
 // code for a checker failure, never a verdict.
 
 #include <string>
+#include <vector>
 
 #include "checker_run.h"
 #include "host_process.h"
@@ -13,16 +14,16 @@
 namespace adapter {
 
 struct Adapter {
-  CheckerKind kind;
-  HostedChecker checker;
+  checker_run::Checker checker;
+  JudgeRun judge;  // the checker's record read as a verdict
   // What the host handed over that no answer can be judged with (a closed
   // standard input, too small a limit); empty when nothing.
   HostFaults hostFaults;
 };
 
-// Judges the answer against the task input file.
-Judgement judgeAnswer(const Adapter& adapter, const std::string& taskPath,
-                      const AnswerSource& answer);
+// Judges the team output on this process's standard input against the task
+// input file.
+Judgement judgeTeamOutput(const Adapter& adapter, const std::string& taskPath);
 
 // Judges the answer in the named file; a file that cannot be read is a judge
 // error (the system gave a wrong path), never a verdict.

@@ -1,26 +1,26 @@
-// The figures a team is told come from the checkers' own code and state; the
-// checker's run alone decides. On every bundled case (the examples, the golden
-// cases and the example problem packages) the figures agree with its verdict.
+// The figures a team is told come from the checkers' own record of what they
+// found; on every bundled case (the examples, the golden cases and the example
+// problem packages) the record agrees with the lines the checker wrote.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <vector>
 
-#include "checker_facts.h"
+#include "checker_run.h"
+#include "checkrt/real_text.h"
 #include "drill_main.h"
-#include "run_reading.h"
 #include "task_folders.h"
 #include "tour_main.h"
-#include "verdict_lines.h"
 
 namespace {
+
+using checker_run::CheckFile;
 
 struct BundledCase {
   std::string task;
   std::string answer;
 };
-
 // Every answer of the examples, the golden cases and the example problem
 // packages, each with its task.
 std::vector<BundledCase> bundledCases(const std::string& checker, const std::string& package) {
@@ -46,33 +46,39 @@ std::vector<BundledCase> bundledCases(const std::string& checker, const std::str
   return cases;
 }
 
-// The verdict line and its pattern, as the checker wrote it.
-std::optional<adapter::MatchedLine> decidingLine(const adapter::CheckerRun& run,
-                                                 std::span<const adapter::VerdictLine> table) {
-  const adapter::RunReading reading = adapter::readRun(run);
-  if (reading.lines.empty() || reading.report) return std::nullopt;
-  return adapter::matchLine(table, reading.lines.back());
+std::string realText(double value) {
+  const checkrt::RealText text = checkrt::realToText(value);
+  return std::string(text.bytes, checkrt::realTextLength);
+}
+
+checker_run::CheckerRun runOn(const checker_run::Checker& checker, const BundledCase& c) {
+  return checker_run::runChecker(checker, CheckFile::atPath(c.task), CheckFile::atPath(c.answer));
+}
+
+std::string lastLine(const std::string& output) {
+  const std::size_t end = output.size() - 2;  // before the last CR LF
+  const std::size_t start = output.rfind("\r\n", end - 1);
+  return output.substr(start == std::string::npos ? 0 : start + 2,
+                       end - (start == std::string::npos ? 0 : start + 2));
 }
 
 TEST(Figures, TourLengthsAgreeWithTheVerdictOnEveryBundledCase) {
+  using tourcheck::TourVerdict;
   int compared[2] = {};  // rejected, accepted
   for (const auto& c : bundledCases("tourcheck", "tour")) {
-    adapter::AnswerCopy copy;
-    const adapter::CheckerRun run = adapter::runChecker({"tourcheck", tourcheck::tourMain}, c.task,
-                                                        adapter::AnswerSource{c.answer}, &copy);
-    const adapter::TourFacts facts = adapter::tourFactsAfterRun(copy);
-    if (adapter::readRun(run).report) continue;  // a task fault, or no verdict line
-    const auto line = decidingLine(run, adapter::tourLines());
-    ASSERT_TRUE(line) << c.answer << "\n" << run.output;
-    const bool accepted = line->pattern->role == adapter::LineRole::accepted;
-    if (!accepted && line->pattern->figures != adapter::Figures::lengths) continue;
-    ASSERT_TRUE(facts.lengths) << c.answer;
+    const checker_run::CheckerRun run = runOn({"tourcheck", tourcheck::tourMain}, c);
+    const tourcheck::TourFindings& f = tourcheck::tourFindings();
+    if (run.errorNumber != 0) continue;  // a task fault, or no verdict line
+    ASSERT_NE(f.verdict, TourVerdict::none) << c.answer << "\n" << run.output;
+    const bool accepted = f.verdict == TourVerdict::accepted;
+    if (!accepted && f.verdict != TourVerdict::wrongLength) continue;
     ++compared[accepted];
-    EXPECT_EQ(facts.lengths->accepted, accepted) << c.answer;
-    EXPECT_EQ(facts.lengths->difference <= facts.lengths->allowance, accepted) << c.answer;
-    EXPECT_EQ(facts.lengths->tourText, line->fields.back()) << c.answer;
+    EXPECT_EQ(run.exitCode, accepted ? 0 : 1) << c.answer;
+    EXPECT_EQ(checkrt::isLessOrEqual(f.difference, f.allowance), accepted) << c.answer;
+    const std::string line = lastLine(run.output);
+    EXPECT_TRUE(line.ends_with(realText(f.tourLength))) << c.answer << ": " << line;
     if (!accepted) {
-      EXPECT_EQ(facts.lengths->declaredText, line->fields[0]) << c.answer;
+      EXPECT_NE(line.find(realText(f.declaredLength)), std::string::npos) << c.answer;
     }
   }
   EXPECT_GT(compared[0], 0);
@@ -80,40 +86,34 @@ TEST(Figures, TourLengthsAgreeWithTheVerdictOnEveryBundledCase) {
 }
 
 TEST(Figures, DrillFiguresAgreeWithTheVerdictOnEveryBundledCase) {
+  using drillcheck::DrillVerdict;
   int slowCases = 0;
   for (const auto& c : bundledCases("drillcheck", "drill")) {
-    adapter::AnswerCopy copy;
-    const adapter::CheckerRun run = adapter::runChecker(
-        {"drillcheck", drillcheck::drillMain}, c.task, adapter::AnswerSource{c.answer}, &copy);
-    if (adapter::readRun(run).report) continue;  // a task fault
-    const auto line = decidingLine(run, adapter::drillLines());
-    ASSERT_TRUE(line) << c.answer << "\n" << run.output;
-    const auto figures = adapter::drillFigures(c.task, copy);
-    ASSERT_TRUE(figures) << c.answer;
-    const adapter::DrillFigures& f = *figures;
+    const checker_run::CheckerRun run = runOn({"drillcheck", drillcheck::drillMain}, c);
+    if (run.errorNumber != 0) continue;  // a task fault
+    const drillcheck::DrillFindings& f = drillcheck::drillFindings();
+    ASSERT_NE(f.verdict, DrillVerdict::none) << c.answer << "\n" << run.output;
     const bool countInRange = f.holeCount >= 0 && f.holeCount <= f.blockCount - 1;
-    switch (line->pattern->figures) {
-      case adapter::Figures::drillTime:
+    switch (f.verdict) {
+      case DrillVerdict::notOptimal:
         ++slowCases;
-        EXPECT_EQ(f.failedRead, -1) << c.answer;
         EXPECT_GT(f.answerTime, f.optimalTime) << c.answer;
         break;
-      case adapter::Figures::holeCount:
-        EXPECT_EQ(f.failedRead, 0) << c.answer;
+      case DrillVerdict::ok:
+        EXPECT_EQ(f.answerTime, f.optimalTime) << c.answer;
         break;
-      case adapter::Figures::holeCountRange:
+      case DrillVerdict::holeCountOutOfRange:
         EXPECT_FALSE(countInRange) << c.answer;
         break;
-      case adapter::Figures::holeRead:
-        EXPECT_EQ(std::to_string(f.failedRead), line->fields[0]) << c.answer;
+      case DrillVerdict::holeUnread:
+      case DrillVerdict::holeNotAJoint:
+      case DrillVerdict::holeNotIncreasing:
+      case DrillVerdict::pieceTooHeavy:
+        EXPECT_TRUE(countInRange) << c.answer;
+        EXPECT_NE(run.output.find(std::to_string(f.hole) + ". "), std::string::npos) << c.answer;
         break;
       default:
-        if (line->pattern->role == adapter::LineRole::accepted) {
-          EXPECT_EQ(f.failedRead, -1) << c.answer;
-          EXPECT_EQ(f.answerTime, f.optimalTime) << c.answer;
-        } else {
-          EXPECT_TRUE(countInRange) << c.answer;
-        }
+        break;
     }
   }
   EXPECT_GT(slowCases, 0);

@@ -121,29 +121,29 @@ INSTANTIATE_TEST_SUITE_P(
               "so the answer caused this error",
               "the city number \"2.0\" on line 2 is not an integer"},
         Check{"length beyond a double", "tourcheck", tourTask, "1e999\n1 2 3 1\n", presentation,
-              "with the answer's route and the length 0 ended normally",
+              "so the answer caused this error",
               "the length \"1e999\" on line 1 is beyond the range of a double"},
         Check{"length beyond a double, route line longer than a pipe holds", "tourcheck", tourTask,
               "1e999\n1 2 3 1" + std::string(100000, ' ') + "\n", presentation,
-              "with the answer's route and the length 0 ended normally",
+              "so the answer caused this error",
               "the length \"1e999\" on line 1 is beyond the range of a double"},
-        // The first run stops at the length; the second finds the route malformed.
+        // The length's read ends the run: the malformed route after it is never read.
         Check{"length beyond the extended range, route malformed", "tourcheck", tourTask,
               "1e5000\n1 x\n", presentation, "so the answer caused this error",
-              "the route on line 2 holds a city number that is not an integer"},
+              "the length \"1e5000\" on line 1 is beyond the range of a double"},
         Check{"zero times a power beyond the extended range, city beyond 32 bits", "tourcheck",
               tourTask, "0E6000\n10000000000\n", presentation, "so the answer caused this error",
-              "the route on line 2 holds a city number that is not an integer"},
+              "the length \"0E6000\" on line 1 is beyond the range of a double"},
         Check{"leg beyond a double", "tourcheck", "2\n-1e308 0\n1e308 0\n", "1\n1 2 1\n",
-              judgeError, "again with the answer's route and the length 0", ""},
+              judgeError, "in leg 1 of the tour: the task's coordinates are at fault", ""},
         Check{"missing task", "tourcheck", noTaskFile, "12\n1 2 3 1\n", judgeError,
               "run-time error 2 (file not found)", ""},
         Check{"malformed task", "tourcheck", "3\n0 0\nx 0\n3 4\n", "x\n", judgeError,
-              "a harmless answer failed too", ""},
+              "run-time error 106 (malformed number): the task input", ""},
         Check{"too many cities", "tourcheck", "101\n", "12\n1 2 3 1\n", judgeError,
               "run-time error 201", ""},
         Check{"coordinate beyond a double", "tourcheck", "2\n0 0\n1e999 0\n", "1e999\n1 2 1\n",
-              judgeError, "run-time error 205 again", ""}));
+              judgeError, "run-time error 205 (floating-point overflow): the task input", ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     Drill, EveryProtocol,
@@ -288,7 +288,7 @@ TEST(Kattis, TaskPathLongerThanTheCheckerTakes) {
       runAdapter(adapterPath("tourcheck", "kattis"),
                  {deep + "/none/testdata.in", "/nonexistent", w.folder}, w.answer);
   EXPECT_EQ(missing.exitCode, 1);
-  EXPECT_NE(readFileBytes(w.folder + "/judgemessage.txt").find("cannot enter the task's folder"),
+  EXPECT_NE(readFileBytes(w.folder + "/judgemessage.txt").find("run-time error 3 (path not found)"),
             std::string::npos);
 }
 
@@ -330,21 +330,22 @@ TEST(EveryChecker, FolderInPlaceOfAFileIsAJudgeError) {
     const AdapterRun task =
         runAdapter(adapterPath(checker, "kattis"), {w.folder, "/nonexistent", w.folder}, w.answer);
     EXPECT_EQ(task.exitCode, 1);
-    EXPECT_NE(
-        readFileBytes(w.folder + "/judgemessage.txt").find("run-time error 5 (access denied)"),
-        std::string::npos)
+    EXPECT_NE(readFileBytes(w.folder + "/judgemessage.txt").find("run-time error 5 (access denied"),
+              std::string::npos)
         << checker;
     const AdapterRun answer =
         runAdapter(adapterPath(checker, "testlib"), {w.task, w.folder, "/nonexistent"});
     EXPECT_EQ(answer.exitCode, 3);
-    EXPECT_NE(answer.err.find("cannot be read: it is a folder"), std::string::npos) << answer.err;
+    EXPECT_NE(answer.err.find("cannot be read: run-time error 5 (access denied, or a folder"),
+              std::string::npos)
+        << answer.err;
   }
 }
 
-// A route line whose end lies beyond the 64 MiB of the answer the adapter
-// keeps: after error 205 the task alone decides, so a leg beyond the range of
-// a double is the task's fault and a declared length beyond it the answer's.
-TEST(Kattis, RealBeyondADoubleWithTheRouteLineBeyondWhatIsKept) {
+// A route line longer than any copy of the answer the adapter could keep: a
+// leg beyond the range of a double is still the task's fault and a declared
+// length beyond it the answer's.
+TEST(Kattis, RealBeyondADoubleWithARouteLineBeyond64MiB) {
   const std::string blanks((std::size_t{64} << 20) + 1000, ' ');
   struct Long {
     std::string task;
@@ -354,8 +355,8 @@ TEST(Kattis, RealBeyondADoubleWithTheRouteLineBeyondWhatIsKept) {
   };
   const Long cases[] = {
       {"2\n-1e308 0\n1e308 0\n", "1\n1 2 1" + blanks + "\n", 1,
-       "run-time error 205 again with the task alone"},
-      {tourTask, "1e999\n1 2 3 1" + blanks + "\n", 43, "with the task alone"},
+       "in leg 1 of the tour: the task's coordinates are at fault"},
+      {tourTask, "1e999\n1 2 3 1" + blanks + "\n", 43, "so the answer caused this error"},
   };
   for (const auto& c : cases) {
     const Workspace w(c.task, c.answer);

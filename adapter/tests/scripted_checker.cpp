@@ -42,8 +42,19 @@ struct Script {
 };
 Script script;
 
+// The task input file is the adapter's first argument; the checker itself is
+// handed only the name of the file the run gives it.
+std::string taskPath() {
+  std::ifstream commandLine("/proc/self/cmdline", std::ios::binary);
+  std::string program;
+  std::string task;
+  std::getline(commandLine, program, '\0');
+  std::getline(commandLine, task, '\0');
+  return task;
+}
+
 void readScript() {
-  std::ifstream in(std::string(checkrt::argText(1).view()), std::ios::binary);
+  std::ifstream in(taskPath(), std::ios::binary);
   script = Script{};
   in >> script.how >> script.number;
   in.get();

@@ -21,11 +21,17 @@ std::uint16_t floatingPointControlWord() {
   return controlWord;
 }
 
+// The processor's own environment too: a trap's signal may hand its handler
+// a fresh one, which a run that ends by a trap would otherwise leave behind.
 FloatingPointState saveFloatingPoint() {
-  return {controlWord};
+  FloatingPointState state{};
+  std::fegetenv(&state.environment);
+  state.controlWord = controlWord;
+  return state;
 }
 
 void restoreFloatingPoint(FloatingPointState state) {
+  std::fesetenv(&state.environment);
   controlWord = state.controlWord;
 }
 

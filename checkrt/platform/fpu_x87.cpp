@@ -17,12 +17,21 @@ std::uint16_t floatingPointControlWord() {
   return word;
 }
 
+// A trap's signal hands its handler a fresh environment, which a run that
+// ends by a trap would otherwise leave behind.
 FloatingPointState saveFloatingPoint() {
-  return {floatingPointControlWord()};
+  FloatingPointState state{};
+  std::fegetenv(&state.environment);
+  state.controlWord = floatingPointControlWord();
+  return state;
 }
 
+// The C library gives back the masks and the rounding of the control word
+// only; its word itself goes back whole.
 void restoreFloatingPoint(FloatingPointState state) {
-  asm volatile("fnclex\n\tfldcw %0" : : "m"(state.controlWord));
+  asm volatile("fnclex");
+  std::fesetenv(&state.environment);
+  asm volatile("fldcw %0" : : "m"(state.controlWord));
 }
 
 }  // namespace checkrt::platform

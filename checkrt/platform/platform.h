@@ -2,6 +2,7 @@
 // The platform layer: the only code that knows the operating system. The rest
 // of the run-time library sees handles, byte counts and IoStatus codes.
 
+#include <cfenv>
 #include <cstddef>
 #include <cstdint>
 
@@ -72,8 +73,14 @@ enum class TrapKind : std::uint8_t {
 // instruction), with `frame` as error frame; it does not return.
 using TrapContinuation = void (*)(TrapKind kind, const void* location, void* const* frame,
                                   const void* stackPointer);
-void installTrapHandler(TrapContinuation continuation);
+// Installs the handler in place of what the process had, which it keeps;
+// false when the platform refuses a part of it, so that a fault could end the
+// process unreported.
+bool installTrapHandler(TrapContinuation continuation);
 void removeTrapHandler();
+// Gives back what installTrapHandler replaced: a run inside another program
+// leaves that program's own handling as it found it.
+void restoreTrapHandling();
 
 [[noreturn]] void exitProcess(std::uint16_t code);
 
@@ -82,9 +89,11 @@ inline constexpr std::uint16_t startupControlWord = 0x1332;
 void resetFloatingPoint();
 std::uint16_t floatingPointControlWord();
 
-// The mode a host program had before a hosted run, given back after it with
-// no exception pending.
+// What a host program had before a hosted run, given back after it with no
+// exception pending: its whole floating-point environment (on x86 the x87
+// and the SSE control and status), and the integer-code steps' control word.
 struct FloatingPointState {
+  std::fenv_t environment;
   std::uint16_t controlWord;
 };
 FloatingPointState saveFloatingPoint();

@@ -66,6 +66,8 @@ struct RunState {
   bool faultedWhileExiting = false;
   // A value too large for a double was stored; the next real step raises it.
   bool realOverflowHeld = false;
+  // Where the last number read stood: the one that failed, when one did.
+  NumberPlace lastNumber;
   platform::Handle standardHandles[3] = {platform::noHandle, platform::noHandle,
                                          platform::noHandle};
   Channel standardInput;
@@ -92,8 +94,22 @@ void initialiseRunStateOn(const platform::Handle (&handles)[3], int argc, char**
 void trapContinuation(platform::TrapKind kind, const void* location, void* const* frame,
                       const void* stackPointer);
 
+// Marks where a hosted run's output reaches when its report begins.
+void noteReportStart();
+
 // The end of a hosted run's exit sequence: back to runHosted.
 [[noreturn]] void returnToHost();
+
+// Opens the file a hosted run gives its checker under `path`, as open opens a
+// file; false when the run gives none of that name (or no run is hosted).
+bool openHostedFile(TextReader& reader, const ShortText& path);
+
+// Attaches an open handle to the reader, with the refill its kind needs.
+void attachHandle(TextReader& reader, platform::Handle handle, bool characterDevice);
+
+// Keeps a handle the run opened, so that a hosted run can close what its
+// ending left open.
+void rememberOpenedHandle(platform::Handle handle);
 
 // The common end of RunError, ioCheck, held overflows and traps.
 [[noreturn]] void raiseRunError(std::uint16_t number, const void* location, void* const* frame,
@@ -141,6 +157,15 @@ void writeErrorReport();
 void refillWithOneRead(TextReader& reader);
 void refillUntilFull(TextReader& reader);
 
+// Bytes a hosted run holds as a file, and how far a reader has read them: the
+// context of the reader's refill (TextReader::source).
+struct MemoryInput {
+  const char* bytes = nullptr;
+  std::size_t size = 0;
+  std::size_t at = 0;
+};
+void refillFromMemory(TextReader& reader);
+
 // Refills an exhausted buffer; false when the data has ended.
 inline bool byteAvailable(TextReader& reader) {
   if (reader.position == reader.count) reader.refill(reader);
@@ -153,6 +178,14 @@ inline char nextByte(const TextReader& reader) {
 }
 inline void consumeByte(TextReader& reader) {
   ++reader.position;
+}
+
+// Counts the line end that a consumed byte makes: a line feed, a carriage
+// return and line feed, or a carriage return alone. The flag carries a
+// carriage return over to the byte after it.
+inline void countLineEnd(TextReader& reader, char byte, bool& afterCarriageReturn) {
+  if (byte == '\r' || (byte == '\n' && !afterCarriageReturn)) ++reader.lineEnds;
+  afterCarriageReturn = byte == '\r';
 }
 
 // Tab, line feed, carriage return and blank, as one bit test.

@@ -71,6 +71,8 @@ void initialiseRunStateOn(const platform::Handle (&handles)[3], int argc, char**
 }
 
 void runProgram(MainRoutine mainRoutine, int argc, char** argv) {
+  // A process whose platform refuses the handler runs without it: a fault then
+  // ends it the platform's way, as it would have before.
   platform::installTrapHandler(trapContinuation);
   platform::resetFloatingPoint();
   runState.stackTop = __builtin_frame_address(0);
@@ -128,7 +130,10 @@ void raiseRunError(std::uint16_t number, const void* location, void* const* fram
 void exitSequence() {
   if (!runState.exiting) {
     runState.exiting = true;
-    if (runState.errorLocation != nullptr) writeErrorReport();
+    if (runState.errorLocation != nullptr) {
+      noteReportStart();
+      writeErrorReport();
+    }
   }
   platform::removeTrapHandler();
   if (runState.host != nullptr) returnToHost();

@@ -1,86 +1,73 @@
-// A checker's run inside another program. The run's standard handles are
-// stand-ins that the system-call table, swapped for the run, serves from
-// memory; every ending jumps back to runHosted.
+// A checker's run inside another program. The run's report channels write
+// out to the host's output, the files it opens by the host's names are the
+// host's streams, and every ending jumps back to runHosted.
 
 #include "checkrt/hosted_run.h"
 
+#include <cerrno>
 #include <csetjmp>
+#include <cstring>
 
 #include "checkrt/io_status.h"
 #include "checkrt_impl.h"
 
 namespace checkrt {
 
-// Where the endings return to. On Windows the C library's longjmp may unwind
-// through frames it does not know (a trap's continuation); the compiler's
-// own pair only restores the registers, which is all a run of plain records
-// needs, since nothing on its frames has a destructor.
+// Where the endings return to, and what the host gives the run. On Windows
+// the C library's longjmp may unwind through frames it does not know (a
+// trap's continuation); the compiler's own pair only restores the registers,
+// which is all a run of plain records needs, since nothing on its frames has
+// a destructor.
 struct HostedPlace {
 #if defined(_WIN32)
   void* registers[5];
 #else
   std::jmp_buf registers;
 #endif
+  const HostedInput* files = nullptr;
+  std::size_t fileCount = 0;
+  HostedOutput output;
+  MemoryInput memory[hostedInputLimit];
+  std::size_t written = 0;      // output bytes written out so far
+  std::size_t reportStart = 0;  // written when the report began
+  bool reported = false;
 };
 
 namespace {
 
-// Odd values far above any descriptor: no platform hands them out, and its
-// calls refuse them.
-constexpr platform::Handle memoryInput = 0x7FFFFF01;
-constexpr platform::Handle memoryOutput = 0x7FFFFF03;
-constexpr platform::Handle discardedOutput = 0x7FFFFF05;
-
-struct Streams {
-  const HostedInput* input = nullptr;
-  platform::Handle inputHandle = platform::noHandle;
-  std::size_t inputAt = 0;
-  HostedOutput* output = nullptr;
-  platform::SystemCalls platformCalls{};
-};
-Streams streams;
-
-platform::TransferResult readMemory(char* bytes, std::size_t size) {
-  const std::size_t left = streams.input->size - streams.inputAt;
-  const std::size_t count = size < left ? size : left;
-  for (std::size_t i = 0; i < count; ++i) bytes[i] = streams.input->bytes[streams.inputAt + i];
-  streams.inputAt += count;
-  return {count, 0};
-}
-
-platform::TransferResult hostedRead(platform::Handle handle, char* bytes, std::size_t size) {
-  const platform::TransferResult result = handle == memoryInput
-                                              ? readMemory(bytes, size)
-                                              : streams.platformCalls.readSome(handle, bytes, size);
-  const HostedInput& input = *streams.input;
-  if (handle == streams.inputHandle && result.status == 0 && input.onRead != nullptr) {
-    input.onRead(input.context, bytes, result.count);
+void writeOutToHost(Channel& channel) {
+  const HostedOutput& output = runState.host->output;
+  if (channel.pending > 0 && output.append != nullptr) {
+    output.append(output.context, channel.buffer, channel.pending);
   }
-  return result;
+  runState.host->written += channel.pending;
+  channel.pending = 0;
 }
 
-// Output beyond the capacity is counted as written, so that the checker goes
-// on exactly as it would with a real standard output; the host sees the cut.
-platform::TransferResult hostedWrite(platform::Handle handle, const char* bytes, std::size_t size) {
-  if (handle == discardedOutput) return {size, 0};
-  if (handle != memoryOutput) return streams.platformCalls.writeSome(handle, bytes, size);
-  HostedOutput& output = *streams.output;
-  for (std::size_t i = 0; i < size; ++i) {
-    if (output.size == output.capacity) {
-      output.cut = true;
-      break;
-    }
-    output.bytes[output.size++] = bytes[i];
+void discardWriteOut(Channel& channel) {
+  channel.pending = 0;
+}
+
+bool namedBy(const HostedInput& file, const ShortText& path) {
+  return !path.cut && std::strlen(file.name) == path.length &&
+         std::memcmp(file.name, path.bytes, path.length) == 0;
+}
+
+void openHostedPath(TextReader& reader, const char* path) {
+  const platform::OpenResult result = platform::openForReading(path);
+  if (result.status != 0) {
+    IoStatus = result.status;
+    return;
   }
-  return {size, 0};
+  rememberOpenedHandle(result.handle);
+  attachHandle(reader, result.handle, result.characterDevice);
 }
 
-// The run's standard input handle; noHandle with a status when its file
-// cannot be opened.
-platform::OpenResult openInput(const HostedInput& input) {
-  if (input.path != nullptr) return platform::openForReading(input.path);
-  if (input.bytes != nullptr) return {memoryInput, 0, false};
-  return {platform::standardHandle(0), 0, false};
+void openMemory(TextReader& reader, MemoryInput& memory) {
+  memory.at = 0;
+  reader.source = &memory;
+  reader.refill = refillFromMemory;
+  reader.isOpen = true;
 }
 
 void closeWhatTheRunOpened() {
@@ -88,7 +75,6 @@ void closeWhatTheRunOpened() {
     if (opened != platform::noHandle) platform::closeHandle(opened);
     opened = platform::noHandle;
   }
-  if (streams.input->path != nullptr) platform::closeHandle(streams.inputHandle);
 }
 
 #if defined(_WIN32)
@@ -109,38 +95,77 @@ void closeWhatTheRunOpened() {
   }
 }
 
+void startRun(int argc, char** argv) {
+  platform::resetFloatingPoint();
+  initialiseRunStateOn({platform::standardHandle(0), platform::noHandle, platform::noHandle}, argc,
+                       argv);
+  runState.consoleReport.writeOut = writeOutToHost;
+  runState.errorReport.writeOut = writeOutToHost;
+  runState.standardError.writeOut = discardWriteOut;
+}
+
 }  // namespace
+
+bool openHostedFile(TextReader& reader, const ShortText& path) {
+  HostedPlace* const host = runState.host;
+  if (host == nullptr) return false;
+  for (std::size_t i = 0; i < host->fileCount; ++i) {
+    const HostedInput& file = host->files[i];
+    if (!namedBy(file, path)) continue;
+    if (file.path != nullptr) {
+      openHostedPath(reader, file.path);
+    } else if (file.bytes != nullptr) {
+      openMemory(reader, host->memory[i]);
+    } else {
+      const platform::Handle input = runState.standardHandles[0];
+      attachHandle(reader, input, platform::isCharacterDevice(input));
+    }
+    return true;
+  }
+  return false;
+}
+
+void noteReportStart() {
+  HostedPlace* const host = runState.host;
+  if (host == nullptr) return;
+  host->reportStart = host->written;
+  host->reported = true;
+}
 
 void returnToHost() {
   CHECKRT_HOST_LONGJMP(*runState.host);
 }
 
-HostedRun runHosted(MainRoutine mainRoutine, int argc, char** argv, const HostedInput& input,
-                    HostedOutput& output) {
-  HostedRun run;
-  const platform::OpenResult opened = openInput(input);
-  if (opened.status != 0) {
-    run.inputStatus = opened.status;
-    return run;
-  }
-  streams = Streams{&input, opened.handle, 0, &output, platform::systemCalls};
-  platform::systemCalls = {hostedRead, hostedWrite};
-  const platform::FloatingPointState hostMode = platform::saveFloatingPoint();
-
+HostedRun runHosted(MainRoutine mainRoutine, int argc, char** argv, const HostedInput* files,
+                    std::size_t fileCount, const HostedOutput& output) {
+  const int hostErrno = errno;
   HostedPlace place;
+  place.files = files;
+  place.fileCount = fileCount < hostedInputLimit ? fileCount : hostedInputLimit;
+  place.output = output;
+  for (std::size_t i = 0; i < place.fileCount; ++i) {
+    place.memory[i] = {files[i].bytes, files[i].size, 0};
+  }
+  const platform::FloatingPointState hostMode = platform::saveFloatingPoint();
   runState = RunState{};
   runState.host = &place;
-  platform::installTrapHandler(trapContinuation);
-  platform::resetFloatingPoint();
-  initialiseRunStateOn({opened.handle, memoryOutput, discardedOutput}, argc, argv);
-  enterMainRoutine(mainRoutine, place);
 
-  run.exitCode = runState.exitCode;
-  closeWhatTheRunOpened();
+  HostedRun run;
+  if (platform::installTrapHandler(trapContinuation)) {
+    startRun(argc, argv);
+    enterMainRoutine(mainRoutine, place);
+    run.ran = true;
+    run.exitCode = runState.exitCode;
+    run.errorNumber = runState.errorLocation != nullptr ? runState.errorNumber : 0;
+    run.lastNumber = runState.lastNumber;
+    run.reportStart = place.reported ? place.reportStart : place.written;
+    closeWhatTheRunOpened();
+  }
   IoStatus = 0;
   runState = RunState{};
-  platform::systemCalls = streams.platformCalls;
+  platform::restoreTrapHandling();
   platform::restoreFloatingPoint(hostMode);
+  errno = hostErrno;
   return run;
 }
 

@@ -9,15 +9,10 @@ namespace {
 void markClosed(TextReader& reader) {
   reader.isOpen = false;
   reader.handle = platform::noHandle;
+  reader.source = nullptr;
   reader.position = 0;
   reader.count = 0;
   reader.buffer[0] = '\0';
-}
-
-void attach(TextReader& reader, platform::Handle handle, bool characterDevice) {
-  reader.handle = handle;
-  reader.refill = characterDevice ? refillWithOneRead : refillUntilFull;
-  reader.isOpen = true;
 }
 
 bool isStandardHandle(platform::Handle handle) {
@@ -38,37 +33,18 @@ bool forgetOpenedHandle(platform::Handle handle) {
   return false;
 }
 
-void rememberOpenedHandle(platform::Handle handle) {
-  for (platform::Handle& opened : runState.openedHandles) {
-    if (opened == platform::noHandle) {
-      opened = handle;
-      return;
-    }
-  }
-}
-
 // A reader opened again without close would otherwise keep its old handle
 // forever. A hosted run closes only what it opened itself: a reader that an
 // earlier run left open holds a handle that is no longer its own.
 void release(TextReader& reader) {
-  if (reader.isOpen && !isStandardHandle(reader.handle) &&
+  if (reader.isOpen && reader.handle != platform::noHandle && !isStandardHandle(reader.handle) &&
       (forgetOpenedHandle(reader.handle) || runState.host == nullptr)) {
     platform::closeHandle(reader.handle);
   }
   markClosed(reader);
 }
 
-}  // namespace
-
-void open(TextReader& reader, const ShortText& path) {
-  release(reader);
-  if (IoStatus != 0) return;
-  reader.path = path;
-  if (path.length == 0) {
-    const platform::Handle input = runState.standardHandles[0];
-    attach(reader, input, platform::isCharacterDevice(input));
-    return;
-  }
+void openFile(TextReader& reader, const ShortText& path) {
   // The head of a longer argument names some other file: never open it.
   if (path.cut) {
     IoStatus = ioFilenameTooLong;
@@ -83,7 +59,42 @@ void open(TextReader& reader, const ShortText& path) {
     return;
   }
   rememberOpenedHandle(result.handle);
-  attach(reader, result.handle, result.characterDevice);
+  attachHandle(reader, result.handle, result.characterDevice);
+}
+
+}  // namespace
+
+void attachHandle(TextReader& reader, platform::Handle handle, bool characterDevice) {
+  reader.handle = handle;
+  reader.refill = characterDevice ? refillWithOneRead : refillUntilFull;
+  reader.isOpen = true;
+}
+
+void rememberOpenedHandle(platform::Handle handle) {
+  for (platform::Handle& opened : runState.openedHandles) {
+    if (opened == platform::noHandle) {
+      opened = handle;
+      return;
+    }
+  }
+}
+
+void open(TextReader& reader, const ShortText& path) {
+  release(reader);
+  if (IoStatus != 0) return;
+  reader.path = path;
+  reader.lineEnds = 0;
+  if (openHostedFile(reader, path)) return;
+  if (path.length == 0) {
+    const platform::Handle input = runState.standardHandles[0];
+    attachHandle(reader, input, platform::isCharacterDevice(input));
+    return;
+  }
+  openFile(reader, path);
+}
+
+const NumberPlace& lastNumberRead() {
+  return runState.lastNumber;
 }
 
 void close(TextReader& reader) {
@@ -115,11 +126,13 @@ void skipLine(TextReader& reader) {
   const char* const here = reader.buffer + reader.position;
   if (here[0] == '\n' || (here[0] == '\r' && here[1] == '\n')) {
     reader.position += here[0] == '\n' ? 1 : 2;
+    ++reader.lineEnds;
     return;
   }
   for (;;) {
     const char byte = nextByte(reader);
     consumeByte(reader);
+    if (byte == '\n' || byte == '\r') ++reader.lineEnds;
     if (byte == '\n') return;
     if (!byteAvailable(reader)) return;
     if (byte == '\r') {

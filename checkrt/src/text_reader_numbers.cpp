@@ -9,27 +9,27 @@ namespace checkrt {
 
 namespace {
 
-inline constexpr std::uint8_t tokenCapacity = 255;
-
-struct Token {
-  std::uint8_t length = 0;
-  char bytes[tokenCapacity];
-
-  std::string_view view() const { return {bytes, length}; }
-};
-
-// Fills token; false when only separators were left before the end of the
-// data, which is no number and no error. With no byte left at all the token
-// stays empty, so that its conversion fails.
-bool takeToken(TextReader& reader, Token& token) {
+// Takes the token into the place of the last number; false when only
+// separators were left before the end of the data, which is no number and no
+// error. With no byte left at all the token stays empty, so that its
+// conversion fails.
+bool takeToken(TextReader& reader) {
+  NumberPlace& number = runState.lastNumber;
+  ShortText& token = number.text;
   token.length = 0;
+  number.textKept = true;
+  number.line = reader.lineEnds + 1;
   if (!byteAvailable(reader)) return true;
+  bool afterCarriageReturn = false;
   while (isSeparator(nextByte(reader))) {
+    countLineEnd(reader, nextByte(reader), afterCarriageReturn);
     consumeByte(reader);
     if (!byteAvailable(reader)) return false;
   }
+  number.line = reader.lineEnds + 1;
   // A longer run is cut at the capacity; its rest begins the next token.
-  while (token.length < tokenCapacity && byteAvailable(reader) && !isSeparator(nextByte(reader))) {
+  while (token.length < shortTextCapacity && byteAvailable(reader) &&
+         !isSeparator(nextByte(reader))) {
     token.bytes[token.length++] = nextByte(reader);
     consumeByte(reader);
   }
@@ -43,12 +43,24 @@ bool takeToken(TextReader& reader, Token& token) {
 // for these tokens too. The 0 byte after the block's valid bytes ends every
 // scan: it is no separator, digit, sign or point.
 
-// The first byte after the separators at the position, or nullptr when the
-// block ends first.
-const char* tokenStart(const TextReader& reader) {
-  const char* at = reader.buffer + reader.position;
-  while (isSeparator(*at)) ++at;
-  return at < reader.buffer + reader.count ? at : nullptr;
+// Where the token begins once the separators at the position are passed, and
+// the line ends among them; start is nullptr when the block ends first.
+struct TokenStart {
+  const char* start;
+  std::uint32_t lineEnds;
+};
+
+// A line feed right at the position never completes a CR LF: whatever
+// consumed a carriage return took the line feed after it too.
+TokenStart tokenStart(const TextReader& reader) {
+  const char* const from = reader.buffer + reader.position;
+  const char* at = from;
+  std::uint32_t lineEnds = 0;
+  while (isSeparator(*at)) {
+    if (*at == '\r' || (*at == '\n' && (at == from || at[-1] != '\r'))) ++lineEnds;
+    ++at;
+  }
+  return {at < reader.buffer + reader.count ? at : nullptr, lineEnds};
 }
 
 const char* pastDigits(const char* at) {
@@ -57,24 +69,28 @@ const char* pastDigits(const char* at) {
 }
 
 // True when the token ends at `at`, at a separator inside the block; it is
-// then consumed.
-bool takeTokenEnd(TextReader& reader, const char* at) {
+// then consumed, with the separators before it.
+bool takeTokenEnd(TextReader& reader, const TokenStart& start, const char* at) {
   if (!isSeparator(*at)) return false;
   reader.position = static_cast<std::uint16_t>(at - reader.buffer);
+  reader.lineEnds += start.lineEnds;
+  runState.lastNumber.line = reader.lineEnds + 1;
+  runState.lastNumber.textKept = false;
   return true;
 }
 
 // An optional minus and one to nine digits, whose value cannot leave the
 // 32-bit range.
 bool readPlainInteger(TextReader& reader, std::int32_t& value) {
-  const char* at = tokenStart(reader);
+  const TokenStart start = tokenStart(reader);
+  const char* at = start.start;
   if (at == nullptr) return false;
   const bool negative = *at == '-';
   if (negative) ++at;
   const char* const first = at;
   std::uint32_t magnitude = 0;  // wraps harmlessly on a run too long for this path
   for (; isDigit(*at); ++at) magnitude = magnitude * 10 + static_cast<std::uint32_t>(*at - '0');
-  if (at == first || at - first > 9 || !takeTokenEnd(reader, at)) return false;
+  if (at == first || at - first > 9 || !takeTokenEnd(reader, start, at)) return false;
   // In unsigned arithmetic, as 0 - magnitude is well defined.
   value = static_cast<std::int32_t>(negative ? 0u - magnitude : magnitude);
   return true;
@@ -83,7 +99,8 @@ bool readPlainInteger(TextReader& reader, std::int32_t& value) {
 // An optional sign, digits and at most one point, without an exponent. The
 // token is at most 255 bytes, as the block holds its end.
 bool readPlainReal(TextReader& reader, Extended& value) {
-  const char* at = tokenStart(reader);
+  const TokenStart start = tokenStart(reader);
+  const char* at = start.start;
   if (at == nullptr) return false;
   RealTokenParts parts;
   if (*at == '-' || *at == '+') parts.negative = *at++ == '-';
@@ -96,17 +113,16 @@ bool readPlainReal(TextReader& reader, Extended& value) {
     parts.fractionDigits = {at, static_cast<std::size_t>(end - at)};
   }
   if (parts.integerDigits.empty() && parts.fractionDigits.empty()) return false;
-  if (!takeTokenEnd(reader, end)) return false;
+  if (!takeTokenEnd(reader, start, end)) return false;
   value = realFromParts(parts);
   return true;
 }
 
-// The general paths, out of line so that the fast ones need no token buffer.
+// The general paths, out of line so that the fast ones stay small.
 [[gnu::noinline]] std::int32_t readIntegerToken(TextReader& reader) {
-  Token token;
-  if (!takeToken(reader, token)) return 0;
+  if (!takeToken(reader)) return 0;
   std::int32_t value = 0;
-  if (!integerFromToken(token.view(), value)) {
+  if (!integerFromToken(runState.lastNumber.text.view(), value)) {
     IoStatus = ioBadNumber;
     return 0;
   }
@@ -115,10 +131,9 @@ bool readPlainReal(TextReader& reader, Extended& value) {
 
 [[gnu::noinline]] Extended readRealToken(TextReader& reader) {
   const Extended zero = extendedFromInteger(0);
-  Token token;
-  if (!takeToken(reader, token)) return zero;
+  if (!takeToken(reader)) return zero;
   Extended value = zero;
-  if (!realFromToken(token.view(), value)) {
+  if (!realFromToken(runState.lastNumber.text.view(), value)) {
     IoStatus = ioBadNumber;
     return zero;
   }

@@ -44,4 +44,12 @@ void refillUntilFull(TextReader& reader) {
   restartBuffer(reader, total);
 }
 
+void refillFromMemory(TextReader& reader) {
+  MemoryInput& memory = *static_cast<MemoryInput*>(reader.source);
+  const std::size_t count = boundedCount(memory.size - memory.at, readBufferSize);
+  for (std::size_t i = 0; i < count; ++i) reader.buffer[i] = memory.bytes[memory.at + i];
+  memory.at += count;
+  restartBuffer(reader, count);
+}
+
 }  // namespace checkrt

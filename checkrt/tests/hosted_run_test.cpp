@@ -1,10 +1,16 @@
 // A run hosted inside this test program: the endings come back, the report
-// stays in memory, and nothing of one run reaches the next or the host.
+// stays in memory, the files are the host's, and nothing of one run reaches
+// the next or the host.
 
 #include "checkrt/hosted_run.h"
 
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
+#include <signal.h>
+#endif
 
+#include <cerrno>
+#include <cfenv>
 #include <filesystem>
 #include <string>
 
@@ -23,18 +29,44 @@ using namespace checkrt;
 struct Result {
   HostedRun run;
   std::string output;
-  bool cut = false;
 };
 
-Result runOn(MainRoutine routine, HostedInput input = {}, std::size_t capacity = 4096) {
-  static char bytes[1 << 16];
-  HostedOutput output{bytes, capacity};
+// Keeps at most `limit` bytes of the run's output.
+struct Kept {
+  std::string bytes;
+  std::size_t limit;
+};
+
+void keep(void* context, const char* bytes, std::size_t size) {
+  Kept& kept = *static_cast<Kept*>(context);
+  const std::size_t room = kept.limit - kept.bytes.size();
+  kept.bytes.append(bytes, size < room ? size : room);
+}
+
+Result runOn(MainRoutine routine, std::vector<HostedInput> files = {}, std::size_t limit = 4096) {
+  Kept kept{{}, limit};
   char name[] = "checker";
   char task[] = "task";
-  char answer[] = "";
+  char answer[] = "answer";
   char* argv[] = {name, task, answer, nullptr};
-  const HostedRun run = runHosted(routine, 3, argv, input, output);
-  return {run, std::string(bytes, output.size), output.cut};
+  const HostedRun run =
+      runHosted(routine, 3, argv, files.data(), files.size(), HostedOutput{keep, &kept});
+  return {run, kept.bytes};
+}
+
+HostedInput bytesNamed(const char* name, std::string_view bytes) {
+  HostedInput input;
+  input.name = name;
+  input.bytes = bytes.data();
+  input.size = bytes.size();
+  return input;
+}
+
+HostedInput pathNamed(const char* name, const char* path) {
+  HostedInput input;
+  input.name = name;
+  input.path = path;
+  return input;
 }
 
 void line(std::string_view text) {
@@ -48,7 +80,7 @@ void twoLinesThenHalt() {
   halt(1);
 }
 
-// Echoes the first number of its standard input.
+// Echoes the first number of its answer file.
 void echoNumber() {
   TextReader reader;
   open(reader, argText(2));
@@ -72,55 +104,59 @@ std::string reportHead(int number) {
 TEST(HostedRun, EndingsReturnWithTheOutputAndTheCode) {
   for (int round = 0; round < 2; ++round) {
     const Result r = runOn(twoLinesThenHalt);
+    EXPECT_TRUE(r.run.ran);
     EXPECT_EQ(r.run.exitCode, 1);
+    EXPECT_EQ(r.run.errorNumber, 0);
     EXPECT_EQ(r.output, "first\r\nchecker\r\n");
+    EXPECT_EQ(r.run.reportStart, r.output.size());
   }
 }
 
-TEST(HostedRun, ReadsItsInputFromMemoryAndShowsWhatItRead) {
-  std::string seen;
-  HostedInput input;
-  input.bytes = "  42 rest\n";
-  input.size = 10;
-  input.context = &seen;
-  input.onRead = [](void* context, const char* bytes, std::size_t size) {
-    static_cast<std::string*>(context)->append(bytes, size);
-  };
-  const Result r = runOn(echoNumber, input);
-  EXPECT_EQ(r.run.exitCode, 0);
-  EXPECT_EQ(r.output, "42\r\n");
-  EXPECT_EQ(seen, "  42 rest\n");
-}
-
-TEST(HostedRun, RunTimeErrorReportStaysInMemory) {
-  HostedInput input;
-  input.bytes = "x";
-  input.size = 1;
-  const Result r = runOn(echoNumber, input);
-  EXPECT_EQ(r.run.exitCode, ioBadNumber);
-  EXPECT_EQ(r.output.rfind(reportHead(ioBadNumber), 0), 0u) << r.output;
-  EXPECT_TRUE(r.output.ends_with("\r\n\r\n")) << r.output;
-}
-
-TEST(HostedRun, TrapBecomesRunTimeErrorAndTheHostModeComesBack) {
-#if CHECKERS_SANITIZE
-  GTEST_SKIP() << "the sanitizer runtime takes the trap signals of the test process";
-#endif
-  const std::uint16_t hostWord = platform::floatingPointControlWord();
+TEST(HostedRun, ReadsAFileTheHostHoldsByItsName) {
   for (int round = 0; round < 2; ++round) {
-    const Result r = runOn(overflowReal);
-    EXPECT_EQ(r.run.exitCode, errorFloatOverflow);
-    EXPECT_EQ(r.output.rfind("before\r\n" + reportHead(205), 0), 0u) << r.output;
-    EXPECT_EQ(platform::floatingPointControlWord(), hostWord);
+    const Result r = runOn(echoNumber, {bytesNamed("answer", "\n\n  42 rest\n")});
+    EXPECT_EQ(r.run.exitCode, 0);
+    EXPECT_EQ(r.output, "42\r\n");
+    EXPECT_EQ(r.run.lastNumber.line, 3u);
   }
 }
 
-TEST(HostedRun, InputFileThatCannotBeOpenedRunsNothing) {
-  HostedInput input;
-  input.path = "/nonexistent-folder-of-the-test/answer";
-  const Result r = runOn(twoLinesThenHalt, input);
-  EXPECT_EQ(r.run.inputStatus, 3);
-  EXPECT_EQ(r.output, "");
+// The report follows the lines written before it, and the run says where it
+// begins; the number that failed is named by its line and token.
+TEST(HostedRun, RunTimeErrorReportStaysInMemory) {
+  const Result r = runOn(
+      [] {
+        line("first");
+        echoNumber();
+      },
+      {bytesNamed("answer", "\r\n\r x7")});
+  EXPECT_EQ(r.run.exitCode, ioBadNumber);
+  EXPECT_EQ(r.run.errorNumber, ioBadNumber);
+  EXPECT_EQ(r.run.reportStart, 7u);
+  EXPECT_EQ(r.output.substr(0, 7), "first\r\n");
+  EXPECT_EQ(r.output.find(reportHead(ioBadNumber)), 7u) << r.output;
+  EXPECT_TRUE(r.output.ends_with("\r\n\r\n")) << r.output;
+  EXPECT_EQ(r.run.lastNumber.line, 3u);
+  EXPECT_TRUE(r.run.lastNumber.textKept);
+  EXPECT_EQ(r.run.lastNumber.text.view(), "x7");
+}
+
+// A path of any length: the host's name for it is what the checker opens.
+TEST(HostedRun, OpensTheHostsPathByItsName) {
+  TemporaryFolder folder;
+  std::string deep = folder.path();
+  while (deep.size() < 300) deep += "/deeper-folder-of-the-test";
+  std::filesystem::create_directories(deep);
+  const std::string path = deep + "/answer";
+  writeFileBytes(path, "17\n");
+  const Result r = runOn(echoNumber, {pathNamed("answer", path.c_str())});
+  EXPECT_EQ(r.run.exitCode, 0);
+  EXPECT_EQ(r.output, "17\r\n");
+  // A file that is not there is the checker's own run-time error, as a
+  // process of it would meet it.
+  const Result missing = runOn(echoNumber, {pathNamed("answer", "/nonexistent-folder/answer")});
+  EXPECT_EQ(missing.run.exitCode, 3);
+  EXPECT_EQ(missing.output.rfind(reportHead(3), 0), 0u) << missing.output;
 }
 
 int openDescriptors() {
@@ -140,29 +176,95 @@ TEST(HostedRun, FilesLeftOpenByAnEndingAreClosed) {
   path = folder.file("answer");
   writeFileBytes(path, "7 x\n");
   const int before = openDescriptors();
-  HostedInput input;
-  input.path = path.c_str();
   for (int round = 0; round < 3; ++round) {
-    // The routine opens the file again by its path and fails in it.
+    // The routine opens the host's file and a file by its own path, and fails.
     const Result r = runOn(
         [] {
           static TextReader reader;  // left open by the ending, as a checker's may be
-          open(reader, makeShortText(path));
+          static TextReader other;
+          open(other, makeShortText(path));
+          open(reader, argText(2));
           readInteger(reader);
           readInteger(reader);
           ioCheck();
         },
-        input);
+        {pathNamed("answer", path.c_str())});
     EXPECT_EQ(r.run.exitCode, ioBadNumber);
   }
   EXPECT_EQ(openDescriptors(), before);
 }
 
-TEST(HostedRun, OutputBeyondTheCapacityIsCutAndTheRunGoesOn) {
+// Every byte counts as written, whatever the host keeps of them.
+TEST(HostedRun, OutputTheHostDoesNotKeepStillCountsAsWritten) {
   const Result r = runOn(twoLinesThenHalt, {}, 4);
   EXPECT_EQ(r.output, "firs");
-  EXPECT_TRUE(r.cut);
   EXPECT_EQ(r.run.exitCode, 1);
 }
+
+#if !defined(_WIN32)
+// What the host had before a run that ends by a trap: its floating-point
+// environment, its signal actions, mask and alternate stack, and errno.
+struct HostState {
+  std::fenv_t environment;
+  struct sigaction segv;
+  struct sigaction pipe;
+  sigset_t mask;
+  stack_t stack;
+  int error;
+};
+
+HostState hostState() {
+  HostState state{};
+  std::fegetenv(&state.environment);
+  ::sigaction(SIGSEGV, nullptr, &state.segv);
+  ::sigaction(SIGPIPE, nullptr, &state.pipe);
+  ::sigprocmask(SIG_BLOCK, nullptr, &state.mask);
+  ::sigaltstack(nullptr, &state.stack);
+  state.error = errno;
+  return state;
+}
+
+void hostHandler(int) {}
+
+TEST(HostedRun, TrapBecomesRunTimeErrorAndTheHostComesBackAsItWas) {
+#if CHECKERS_SANITIZE
+  GTEST_SKIP() << "the sanitizer runtime takes the trap signals of the test process";
+#endif
+  // A host of its own kind: rounding upward, a handler of its own for SIGSEGV,
+  // SIGUSR1 blocked, no alternate stack, errno set.
+  std::fenv_t original;
+  std::fegetenv(&original);
+  std::fesetround(FE_UPWARD);
+  struct sigaction own = {};
+  own.sa_handler = hostHandler;
+  struct sigaction previous = {};
+  ::sigaction(SIGSEGV, &own, &previous);
+  sigset_t usr1;
+  sigemptyset(&usr1);
+  sigaddset(&usr1, SIGUSR1);
+  ::sigprocmask(SIG_BLOCK, &usr1, nullptr);
+  errno = 1234;
+  const HostState before = hostState();
+  const std::uint16_t hostWord = platform::floatingPointControlWord();
+  for (int round = 0; round < 2; ++round) {
+    const Result r = runOn(overflowReal);
+    EXPECT_EQ(r.run.exitCode, errorFloatOverflow);
+    EXPECT_EQ(r.output.rfind("before\r\n" + reportHead(205), 0), 0u) << r.output;
+    EXPECT_EQ(platform::floatingPointControlWord(), hostWord);
+    const HostState after = hostState();
+    EXPECT_EQ(after.error, 1234);
+    EXPECT_EQ(std::fegetround(), FE_UPWARD);
+    EXPECT_EQ(after.segv.sa_handler, hostHandler);
+    EXPECT_EQ(after.pipe.sa_handler, before.pipe.sa_handler);
+    EXPECT_EQ(sigismember(&after.mask, SIGUSR1), 1);
+    EXPECT_EQ(sigismember(&after.mask, SIGSEGV), sigismember(&before.mask, SIGSEGV));
+    EXPECT_EQ(after.stack.ss_flags & SS_DISABLE, before.stack.ss_flags & SS_DISABLE);
+    EXPECT_EQ(after.stack.ss_sp, before.stack.ss_sp);
+  }
+  ::sigprocmask(SIG_UNBLOCK, &usr1, nullptr);
+  ::sigaction(SIGSEGV, &previous, nullptr);
+  std::fesetenv(&original);
+}
+#endif
 
 }  // namespace

@@ -24,11 +24,13 @@ void scanMain() {
 TaskScan scanTaskAsTheChecker(const char* path, DrillTask& task) {
   scannedTask = &task;
   taskRead = false;
+  using checker_run::CheckFile;
   // The run-time error report is the checker's text; the caller names the
   // error's number. An empty task path reads this process's standard input.
-  const adapter::CheckerRun run =
-      adapter::runChecker({"drillcheck", scanMain}, path, adapter::AnswerSource{});
-  return {taskRead, run.exitCode};
+  const CheckFile taskFile = *path == '\0' ? CheckFile::standardInput() : CheckFile::atPath(path);
+  const checker_run::CheckerRun run =
+      checker_run::runChecker({"drillcheck", scanMain}, taskFile, CheckFile::ofBytes(""));
+  return {taskRead, run.exitCode, run.failure};
 }
 
 }  // namespace package_tools

@@ -5,6 +5,7 @@
 // comes back here.
 
 #include <cstdint>
+#include <string>
 
 #include "drill_task.h"
 
@@ -13,6 +14,7 @@ namespace package_tools {
 struct TaskScan {
   bool read = false;           // readTask returned
   std::uint16_t runError = 0;  // 0, or the run-time error the checker ends with
+  std::string failure;         // why the scan could not be run; empty when it ran
 };
 
 // Reads the task at `path` (empty: standard input) into `task` and computes

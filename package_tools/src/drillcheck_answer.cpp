@@ -10,30 +10,16 @@
 #include <cstring>
 #include <string>
 
-#include "drill_task.h"
+#include "checkrt/run_error_meaning.h"
 #include "drill_judge_answer.h"
+#include "drill_task.h"
 #include "drill_task_scan.h"
 
 namespace {
 
-std::string readFailure(int number) {
-  std::string text = "drillcheck cannot read the task: run-time error " + std::to_string(number);
-  switch (number) {
-    case 2:
-      return text + " (the file does not exist)";
-    case 3:
-      return text + " (a folder on its path does not exist)";
-    case 5:
-      return text + " (access denied, or a folder)";
-    case 106:
-      return text + " (a malformed number, or a number missing)";
-    case 201:
-      return text + " (a block count outside 0..1000)";
-    case 206:
-      return text + " (a path longer than 255 bytes)";
-    default:
-      return text;
-  }
+std::string readFailure(std::uint16_t number) {
+  return "drillcheck cannot read the task: run-time error " + std::to_string(number) + " (" +
+         std::string(checkrt::runErrorMeaning(number)) + ")";
 }
 
 int fail(const char* path, const std::string& reason) {
@@ -54,6 +40,7 @@ int main(int argc, char** argv) {
   }
   const char* const path = argv[1];
   const package_tools::TaskScan scan = package_tools::scanTaskAsTheChecker(path, task);
+  if (!scan.failure.empty()) return fail(path, scan.failure);
   if (!scan.read) return fail(path, readFailure(scan.runError));
   if (scan.runError != 0) {
     return fail(path, "drillcheck's scan of the task ends with run-time error " +

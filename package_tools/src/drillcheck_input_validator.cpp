@@ -18,7 +18,7 @@ using package_tools::Findings;
 DrillTask task;
 
 [[gnu::noinline]] void readDrillTask() {
-  drillcheck::readTask(task, checkrt::ShortText{});
+  drillcheck::readTask(task, checkrt::argText(1));
 }
 
 void fillTables(std::int32_t value) {

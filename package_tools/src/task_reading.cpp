@@ -3,12 +3,16 @@
 #include "checker_run.h"
 #include "checkrt/frame.h"
 #include "checkrt/io_status.h"
+#include "checkrt/run_error_meaning.h"
 
 namespace package_tools {
 
 std::uint16_t runReading(checkrt::MainRoutine reading, std::string_view task) {
+  using checker_run::CheckFile;
   // The report of a run-time error is not shown: its code says what failed.
-  return adapter::runCheckerOnAnswer({"validator", reading}, "", task).exitCode;
+  const checker_run::CheckerRun run = checker_run::runChecker(
+      {"validator", reading}, CheckFile::ofBytes(task), CheckFile::ofBytes(""));
+  return run.ran() ? run.exitCode : readingNotRun;
 }
 
 std::string withTokenAfterEnd(std::string_view task) {
@@ -17,7 +21,12 @@ std::string withTokenAfterEnd(std::string_view task) {
 }
 
 std::string readingFault(std::uint16_t code) {
+  if (code == readingNotRun) {
+    return "the reading cannot be run here: the system refuses the run-time library's trap "
+           "handler";
+  }
   const std::string head = "run-time error " + std::to_string(code) + ": ";
+  // The organiser's words for what a task can cause; the library's for the rest.
   switch (code) {
     case checkrt::ioBadNumber:
       return head +
@@ -28,7 +37,7 @@ std::string readingFault(std::uint16_t code) {
     case checkrt::errorFloatOverflow:
       return head + "a number too large for a double";
     default:
-      return head + "the reading failed";
+      return head + std::string(checkrt::runErrorMeaning(code));
   }
 }
 

@@ -11,7 +11,9 @@
 namespace package_tools {
 
 // The exit code the checker's reading ends with: 0, or the run-time error's
-// number (the reading never halts).
+// number (the reading never halts); readingNotRun when it could not be run.
+// The reading opens the task as argument 1.
+inline constexpr std::uint16_t readingNotRun = 0xFFFF;
 std::uint16_t runReading(checkrt::MainRoutine reading, std::string_view task);
 
 // The task with a token after its end that no number reading accepts. A

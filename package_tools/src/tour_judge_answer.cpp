@@ -31,12 +31,15 @@ struct Request {
 Request request;
 
 // The routine in a hosted run on the task file and the answer's bytes; the
-// exit code, and the output where asked for.
-std::uint16_t runHostedOn(adapter::HostedChecker routine, const std::string& taskPath,
+// exit code (0xFFFF when it could not be run), and the output where asked for.
+std::uint16_t runHostedOn(checker_run::Checker routine, const std::string& taskPath,
                           std::string_view answer, std::string* output = nullptr) {
-  const adapter::CheckerRun run = adapter::runCheckerOnAnswer(routine, taskPath, answer);
-  if (output != nullptr) *output = run.output;
-  return run.exitCode;
+  using checker_run::CheckFile;
+  const CheckFile task = taskPath.empty() ? CheckFile::ofBytes("") : CheckFile::atPath(taskPath);
+  const checker_run::CheckerRun run =
+      checker_run::runChecker(routine, task, CheckFile::ofBytes(answer));
+  if (output != nullptr) *output = run.ran() ? run.output : run.failure;
+  return run.ran() ? run.exitCode : 0xFFFF;
 }
 
 // The route as the checker's tables hold it, with the tool's own tests of what
@@ -82,7 +85,7 @@ bool placeRoute() {
   tourcheck::readTaskInput(checkrt::argText(1));
   if (!placeRoute()) return;
   tourcheck::computeTourLength();
-  request.length = tourcheck::tourLength;
+  request.length = tourcheck::findings.tourLength;
 }
 
 bool readsBackAs(std::string_view text, double value) {

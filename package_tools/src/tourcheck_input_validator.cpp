@@ -9,9 +9,9 @@
 
 #include "canonical_layout.h"
 #include "checkrt/extended.h"
-#include "task_reading.h"
 #include "leg_length.h"
 #include "task_input.h"
+#include "task_reading.h"
 #include "tour_state.h"
 #include "validator_program.h"
 
@@ -25,7 +25,7 @@ constexpr std::int16_t noCityCount = INT16_MAX;
 // The reading as the checker does it, then its next real step, which raises
 // an overflow held from the last coordinate.
 [[gnu::noinline]] void readTour() {
-  tourcheck::readTaskInput(checkrt::ShortText{});
+  tourcheck::readTaskInput(checkrt::argText(1));
   checkrt::realStep();
 }
 
@@ -65,7 +65,7 @@ std::int16_t legTo = 0;
 double longestLeg = 0;
 
 [[gnu::noinline]] void measureLegs() {
-  tourcheck::readTaskInput(checkrt::ShortText{});
+  tourcheck::readTaskInput(checkrt::argText(1));
   longestLeg = 0;
   for (legFrom = 1; legFrom <= tourcheck::cityCount; ++legFrom) {
     for (legTo = static_cast<std::int16_t>(legFrom + 1); legTo <= tourcheck::cityCount; ++legTo) {
@@ -94,8 +94,8 @@ Findings validateTour(std::string_view task, const package_tools::ValidatorOptio
   Findings findings;
   const TourReading reading = readTourTask(task);
   if (reading.code != 0) {
-    findings.push_back("tourcheck cannot read the task (" + package_tools::readingFault(reading.code) +
-                       ") at " + faultPlace(reading));
+    findings.push_back("tourcheck cannot read the task (" +
+                       package_tools::readingFault(reading.code) + ") at " + faultPlace(reading));
     return findings;
   }
   const TourReading extended = readTourTask(package_tools::withTokenAfterEnd(task));

@@ -1,47 +1,58 @@
 #pragma once
-// A checker's run inside another program, as an adapter makes it: the same
-// start-up, main routine and endings as runProgram, but standard output is
-// kept in memory and every ending returns here instead of ending the process.
-// A run leaves nothing behind for the next one: files it left open are
-// closed, the trap handler is removed, the floating-point mode is restored.
+// A checker's run inside another program, as the adapters and the package
+// tools make it: the same start-up, main routine and endings as runProgram,
+// but the files the run opens by name and its standard output are streams the
+// host gives, each with its own operations, and every ending returns here
+// instead of ending the process. A run leaves the host as it found it: the
+// files it opened are closed, and the trap handling (signal actions, mask and
+// alternate stack), the floating-point environment and errno are given back.
 
 #include <cstddef>
 #include <cstdint>
 
 #include "checkrt/frame.h"
+#include "checkrt/text_reader.h"
 
 namespace checkrt {
 
-// The run's standard input, which a checker reads through an empty path.
+// A file the run opens by a name: the file at `path`, opened when the run
+// opens it (a path of any length); without one, the host's bytes; with
+// neither, the host process's standard input.
 struct HostedInput {
-  const char* path = nullptr;   // a file, opened as the reader opens files
-  const char* bytes = nullptr;  // without a path: these bytes; neither: the process's input
+  const char* name = "";  // the path the checker opens it by; "" is its standard input
+  const char* path = nullptr;
+  const char* bytes = nullptr;
   std::size_t size = 0;
-  // Given every piece the run reads from it, in order, and a piece of size 0
-  // each time a read finds the end of the data.
-  void (*onRead)(void* context, const char* bytes, std::size_t size) = nullptr;
+};
+
+// The files of one run; a run gives at most this many.
+inline constexpr std::size_t hostedInputLimit = 4;
+
+// The run's standard output: the bytes of both report channels, in the order
+// they are written out. Every byte counts as written, so that the checker goes
+// on as with a real standard output; what of them the host keeps is its own
+// affair.
+struct HostedOutput {
+  void (*append)(void* context, const char* bytes, std::size_t size) = nullptr;
   void* context = nullptr;
 };
 
-// Both report channels' bytes, in the order they were written out.
-struct HostedOutput {
-  char* bytes = nullptr;
-  std::size_t capacity = 0;
-  std::size_t size = 0;
-  bool cut = false;  // more was written than the capacity holds
-};
-
 struct HostedRun {
-  // Non-zero: the input file could not be opened (its IoStatus code), and
-  // the main routine was not run.
-  std::uint16_t inputStatus = 0;
+  // False when the trap handler could not be installed (the platform refused
+  // it): the main routine was not run, since a fault would end the host.
+  bool ran = false;
   // The code the process would have ended with: 0, halt's code, or the
   // run-time error's number.
   std::uint16_t exitCode = 0;
+  std::uint16_t errorNumber = 0;  // the run-time error; 0 when there was none
+  NumberPlace lastNumber;         // the last number read: the one that failed, when one did
+  // The output bytes written before the run-time error report; all of them
+  // when there is none.
+  std::size_t reportStart = 0;
 };
 
 // argv[0] stands for the program's own path. Not reentrant: one run at a time.
-HostedRun runHosted(MainRoutine mainRoutine, int argc, char** argv, const HostedInput& input,
-                    HostedOutput& output);
+HostedRun runHosted(MainRoutine mainRoutine, int argc, char** argv, const HostedInput* files,
+                    std::size_t fileCount, const HostedOutput& output);
 
 }  // namespace checkrt

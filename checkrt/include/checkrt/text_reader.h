@@ -13,6 +13,17 @@ namespace checkrt {
 
 inline constexpr std::uint16_t readBufferSize = 256;
 
+// Where a number's token stood in its file, for telling a reader of the report
+// where a number failed: the line the token begins on, counted from 1 by the
+// reader's own line ends, and the token's bytes when they were kept. They are
+// kept for every token that is not plain digits, so for every one that fails
+// to convert or ends the run with a floating-point overflow.
+struct NumberPlace {
+  std::uint32_t line = 0;  // 0: no number read
+  bool textKept = false;
+  ShortText text;  // empty and kept: no byte at all was left
+};
+
 struct TextReader;
 using RefillOperation = void (*)(TextReader&);
 
@@ -21,10 +32,14 @@ struct TextReader {
   bool isOpen = false;
   std::intptr_t handle = -1;  // the platform's handle
   // Chosen at open: one read per refill on a character device, reads until
-  // the block is full or the data ends otherwise.
+  // the block is full or the data ends otherwise; a stream a hosted run
+  // gives has its own, with `source` as its context.
   RefillOperation refill = nullptr;
+  void* source = nullptr;
   std::uint16_t position = 0;  // next unread byte
   std::uint16_t count = 0;     // valid bytes; position == count: exhausted
+  // The line ends consumed so far: the next byte stands on line lineEnds + 1.
+  std::uint32_t lineEnds = 0;
   // The block, and one byte more: a 0 after the valid bytes, so that a scan
   // over them needs no count test.
   char buffer[readBufferSize + 1] = {};
@@ -38,5 +53,8 @@ Extended readReal(TextReader& reader);
 bool seekLineEnd(TextReader& reader);
 bool atFileEnd(TextReader& reader);
 void skipLine(TextReader& reader);
+
+// Where the last number read by any reader stood.
+const NumberPlace& lastNumberRead();
 
 }  // namespace checkrt

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 
 #include "platform/linux/linux_platform.h"
 
@@ -54,9 +55,11 @@ std::uint16_t statusOfErrno(int error) {
 }
 
 // The reference platform tells a missing file (2) from a missing folder on its
-// path (3); Linux says ENOENT for both, so look at the folder.
+// path (3); Linux says ENOENT for both, so look at the folder. A path the
+// kernel took is shorter than PATH_MAX; the copy lives outside the stack,
+// which this failure may find small.
 std::uint16_t statusOfMissing(const char* path) {
-  char folder[256];
+  static char folder[PATH_MAX];
   std::size_t end = 0;
   for (std::size_t i = 0; path[i] != '\0' && i < sizeof folder; ++i) {
     if (path[i] == '/') end = i;

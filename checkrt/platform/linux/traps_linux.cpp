@@ -88,32 +88,81 @@ void onTrap(int signal, siginfo_t* info, void* context) {
 
 }  // namespace
 
-void installTrapHandler(TrapContinuation onError) {
-  continuation = onError;
+namespace {
+
+constexpr int ignoredSignals[] = {SIGPIPE, SIGXFSZ};
+constexpr std::size_t trappedCount = sizeof trappedSignals / sizeof trappedSignals[0];
+constexpr std::size_t ignoredCount = sizeof ignoredSignals / sizeof ignoredSignals[0];
+
+// What installTrapHandler replaced, each part only once it was replaced.
+struct Replaced {
+  bool stackSaved = false;
+  stack_t stack{};
+  bool actionSaved[trappedCount + ignoredCount] = {};
+  struct sigaction action[trappedCount + ignoredCount] = {};
+  bool maskSaved = false;
+  sigset_t mask{};
+};
+Replaced replaced;
+
+bool setAction(std::size_t slot, int signal, const struct sigaction& action) {
+  replaced.actionSaved[slot] = ::sigaction(signal, &action, &replaced.action[slot]) == 0;
+  return replaced.actionSaved[slot];
+}
+
+bool installAlternateStack() {
   stack_t stack = {};
   stack.ss_sp = alternateStack;
   stack.ss_size = sizeof alternateStack;
-  sigaltstack(&stack, nullptr);
+  replaced.stackSaved = ::sigaltstack(&stack, &replaced.stack) == 0;
+  return replaced.stackSaved;
+}
 
+bool installHandlers() {
   struct sigaction action = {};
   action.sa_sigaction = onTrap;
   action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_NODEFER;
   sigemptyset(&action.sa_mask);
-  for (const int signal : trappedSignals) sigaction(signal, &action, nullptr);
-  // A mask survives exec: a trap of a signal the parent blocked would end the
-  // process by that signal, with no report.
+  bool installed = true;
+  for (std::size_t i = 0; i < trappedCount; ++i) {
+    installed = setAction(i, trappedSignals[i], action) && installed;
+  }
+  return installed;
+}
+
+// A mask survives exec: a trap of a signal the parent blocked would end the
+// process by that signal, with no report.
+bool unblockTraps() {
   sigset_t trapped;
   sigemptyset(&trapped);
   for (const int signal : trappedSignals) sigaddset(&trapped, signal);
-  sigprocmask(SIG_UNBLOCK, &trapped, nullptr);
+  replaced.maskSaved = ::sigprocmask(SIG_UNBLOCK, &trapped, &replaced.mask) == 0;
+  return replaced.maskSaved;
+}
 
-  // A closed pipe on standard output, or a write beyond the file-size limit,
-  // must show as a failed write (101), not end the process.
+// A closed pipe on standard output, or a write beyond the file-size limit,
+// must show as a failed write (101), not end the process.
+bool ignoreWriteSignals() {
   struct sigaction ignore = {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
-  sigaction(SIGPIPE, &ignore, nullptr);
-  sigaction(SIGXFSZ, &ignore, nullptr);
+  bool ignored = true;
+  for (std::size_t i = 0; i < ignoredCount; ++i) {
+    ignored = setAction(trappedCount + i, ignoredSignals[i], ignore) && ignored;
+  }
+  return ignored;
+}
+
+}  // namespace
+
+bool installTrapHandler(TrapContinuation onError) {
+  continuation = onError;
+  replaced = Replaced{};
+  const bool stack = installAlternateStack();
+  const bool handlers = installHandlers();
+  const bool unblocked = unblockTraps();
+  const bool ignored = ignoreWriteSignals();
+  return stack && handlers && unblocked && ignored;
 }
 
 // Only the exit follows, so the handlers stay installed: without a
@@ -121,6 +170,18 @@ void installTrapHandler(TrapContinuation onError) {
 // restores the default first), and no system call is spent on them.
 void removeTrapHandler() {
   continuation = nullptr;
+}
+
+void restoreTrapHandling() {
+  continuation = nullptr;
+  for (std::size_t i = 0; i < trappedCount + ignoredCount; ++i) {
+    if (!replaced.actionSaved[i]) continue;
+    const int signal = i < trappedCount ? trappedSignals[i] : ignoredSignals[i - trappedCount];
+    ::sigaction(signal, &replaced.action[i], nullptr);
+  }
+  if (replaced.maskSaved) ::sigprocmask(SIG_SETMASK, &replaced.mask, nullptr);
+  if (replaced.stackSaved) ::sigaltstack(&replaced.stack, nullptr);
+  replaced = Replaced{};
 }
 
 }  // namespace checkrt::platform

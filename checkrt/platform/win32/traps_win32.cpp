@@ -136,14 +136,28 @@ LONG WINAPI onException(EXCEPTION_POINTERS* pointers) {
 
 }  // namespace
 
-void installTrapHandler(TrapContinuation onError) {
+namespace {
+
+// The filter installTrapHandler replaced.
+LPTOP_LEVEL_EXCEPTION_FILTER replacedFilter = nullptr;
+
+}  // namespace
+
+bool installTrapHandler(TrapContinuation onError) {
   continuation = onError;
-  SetUnhandledExceptionFilter(onException);
+  replacedFilter = SetUnhandledExceptionFilter(onException);
+  return true;
 }
 
 void removeTrapHandler() {
   continuation = nullptr;
   SetUnhandledExceptionFilter(nullptr);
+}
+
+void restoreTrapHandling() {
+  continuation = nullptr;
+  SetUnhandledExceptionFilter(replacedFilter);
+  replacedFilter = nullptr;
 }
 
 }  // namespace checkrt::platform

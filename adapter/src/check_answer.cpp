@@ -1,0 +1,46 @@
+// One check: the checker run once on the task and the answer, its record
+// judged.
+
+#include "judge_errors.h"
+#include "message_text.h"
+#include "protocols.h"
+
+namespace adapter {
+
+namespace {
+
+using checker_run::CheckFile;
+
+Judgement check(const Adapter& adapter, const std::string& taskPath, const CheckFile& answer,
+                const AnswerName& name) {
+  if (!adapter.hostFaults.limits.empty()) return judgeError(adapter.hostFaults.limits);
+  // An empty path would make the checker read the task from standard input.
+  if (taskPath.empty()) return judgeError("the task input file's path is empty");
+  const checker_run::CheckerRun run =
+      checker_run::runChecker(adapter.checker, CheckFile::atPath(taskPath), answer);
+  return adapter.judge(run, name);
+}
+
+}  // namespace
+
+Judgement judgeTeamOutput(const Adapter& adapter, const std::string& taskPath) {
+  if (!adapter.hostFaults.standardInput.empty()) {
+    return judgeError("no team output: " + adapter.hostFaults.standardInput);
+  }
+  return check(adapter, taskPath, CheckFile::standardInput(),
+               AnswerName{"the team output (standard input)"});
+}
+
+Judgement judgeAnswerFile(const Adapter& adapter, const std::string& taskPath,
+                          const std::string& answerPath) {
+  return check(adapter, taskPath, CheckFile::atPath(answerPath),
+               AnswerName{printableUtf8("the answer file " + answerPath)});
+}
+
+std::string joinLines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& line : lines) out += line + '\n';
+  return out;
+}
+
+}  // namespace adapter
