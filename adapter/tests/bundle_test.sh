@@ -1,11 +1,45 @@
 #!/bin/sh
 # Bundles validators into problem packages with checker-bundle and judges
-# answers through them as a Kattis-format tool and DOMjudge call them.
-#   bundle_test.sh PATH_OF_CHECKER_BUNDLE VERSION
+# answers through them as a Kattis-format tool, DOMjudge and CMS call them.
+#   bundle_test.sh PATH_OF_CHECKER_BUNDLE VERSION static|dynamic
 . "$(dirname "$0")/../../tests/support/harness.sh"
 bundle=$1
 version=$2
+linkage=$3
 built=$(dirname "$bundle")
+here=$(cd "$(dirname "$0")" && pwd)
+
+# Every path of a folder with its type, mode and bytes, to show that a
+# refusal left it exactly as it was.
+snapshot() { # folder
+  (cd "$1" && find . | LC_ALL=C sort | while IFS= read -r path; do
+    if [ -f "$path" ] && [ ! -L "$path" ]; then
+      echo "$path $(stat -c '%F %a' "$path") $(cksum <"$path")"
+    else
+      echo "$path $(stat -c '%F %a' "$path")"
+    fi
+  done)
+}
+
+# A refusal: the exit status, what the message names, and the folder (the
+# last argument, when it is one) left byte for byte as it was.
+refused() { # exit status, what the message names, arguments...
+  want=$1 named=$2
+  shift 2
+  for folder; do :; done
+  [ ! -d "$folder" ] || snapshot "$folder" >"$work/before"
+  expect_exit "$want" "checker-bundle $*" "$bundle" "$@" >/dev/null 2>"$work/err"
+  grep -qF -- "$named" "$work/err" || fail "checker-bundle $*: the message does not name '$named': $(cat "$work/err")"
+  [ ! -d "$folder" ] || snapshot "$folder" | cmp -s "$work/before" - ||
+    fail "checker-bundle $*: refused, but the folder changed: $(snapshot "$folder" | diff "$work/before" - | tail -n +2)"
+}
+
+# The rules of CMS's task loader, checked on a task folder.
+cms_loadable() { # what, folder
+  if [ "$linkage" = static ]; then set -- "$1" "$2" --static; fi
+  python3 "$here/cms_task_check.py" "$2" ${3:+"$3"} >"$work/loader" 2>&1 ||
+    fail "$1: not what CMS's loader reads: $(cat "$work/loader")"
+}
 
 # A problem folder: one test, an accepted, a rejected and a junk answer.
 make_problem() {
@@ -77,7 +111,7 @@ export CHECKER_ADAPTERS
 
 # Kattis legacy layout.
 make_problem "$work/legacy"
-"$bundle" kattis-legacy tourcheck "$work/legacy/" >"$work/printed"
+"$bundle" kattis-legacy tourcheck "$work/legacy/" >"$work/printed" 2>"$work/err"
 v=$work/legacy/output_validators/tourcheck
 i=$work/legacy/input_validators/tourcheck
 printf '%s\n' "$v/run" "$i/run" | cmp -s - "$work/printed" ||
@@ -97,7 +131,7 @@ check_input_validator "$i/run"
 # validator as one to remove.
 make_problem "$work/newer"
 cp "$work/newer/problem.yaml" "$work/yaml.before"
-"$bundle" kattis drillcheck "$work/newer" >/dev/null 2>&1
+"$bundle" --allow-failing-tests kattis drillcheck "$work/newer" >/dev/null 2>&1
 cmp -s "$work/newer/problem.yaml" "$work/yaml.before" || fail "newer: problem.yaml changed"
 [ -x "$work/newer/output_validator/run" ] || fail "newer: no run"
 [ -x "$work/newer/input_validators/drillcheck/run" ] || fail "newer: no input validator"
@@ -152,9 +186,30 @@ judge_all "$s/run" "$work/source/data/secret" "$work" ""
 "$bundle" kattis tourcheck --source "$work/newer" >/dev/null 2>&1
 [ -f "$work/newer/output_validator/tourcheck-kattis.cpp" ] && [ ! -e "$work/newer/output_validator/run" ] ||
   fail "source: the newer layout's folder"
-# Both layouts' folders in one package are named.
-"$bundle" kattis-legacy tourcheck "$work/newer" >/dev/null 2>"$work/err"
-grep -q 'output_validator is the newer layout.*remove it' "$work/err" || fail "both layouts: no note"
+# A second output validator, of either layout or of the organiser's own, is
+# refused with the fix and replaced when told so.
+refused 1 'Found multiple custom output validators' kattis-legacy tourcheck "$work/newer"
+grep -qF -- "$work/newer/output_validator)" "$work/err" && grep -qF -- '--replace' "$work/err" ||
+  fail "both layouts: the refusal names neither the validator nor the fix: $(cat "$work/err")"
+make_problem "$work/own"
+mkdir -p "$work/own/output_validators/mine" "$work/own/input_validators/tourcheck"
+echo 'int main() { return 42; }' >"$work/own/output_validators/mine/validator.cpp"
+echo 'int main() { return 42; }' >"$work/own/input_validators/tourcheck/validator.cpp"
+refused 1 'output_validators/mine' kattis-legacy tourcheck "$work/own"
+refused 1 'output_validators)' kattis tourcheck "$work/own"
+rm -r "$work/own/output_validators"
+refused 1 'input_validators/tourcheck is an input validator this command did not write' kattis tourcheck "$work/own"
+mkdir -p "$work/own/output_validators/mine"
+"$bundle" --replace kattis-legacy tourcheck "$work/own" >/dev/null 2>"$work/err" || fail "--replace: $(cat "$work/err")"
+[ "$(cd "$work/own/output_validators" && ls)" = tourcheck ] &&
+  [ "$(cd "$work/own/input_validators/tourcheck" && ls)" = "$(printf 'build\nrun')" ] ||
+  fail "--replace: left $(cd "$work/own" && ls -R output_validators input_validators)"
+grep -q 'removed .*output_validators/mine' "$work/err" && grep -q 'removed .*input_validators/tourcheck' "$work/err" ||
+  fail "--replace does not say what it removed: $(cat "$work/err")"
+"$bundle" --replace kattis tourcheck "$work/own" >/dev/null 2>&1
+[ ! -e "$work/own/output_validators" ] && [ -x "$work/own/output_validator/run" ] || fail "--replace to the newer layout"
+# Bundled again in place, no --replace is needed.
+"$bundle" kattis tourcheck "$work/own" >/dev/null 2>&1 || fail "a bundle again in place is refused"
 if $as_root; then
   # Flattened, as the run user: first build in a folder it may write, then a
   # second build where neither the folder nor run is its own, which must leave
@@ -186,17 +241,146 @@ else
   echo "skipped: no generated source $built/source/tourcheck-kattis.cpp in this build"
 fi
 
-# CMS: check/checker alone, called with the correct output in the middle.
+# CMS from a Kattis package: the task folder CMS's YAML loader reads, in the
+# package itself, with the tests sample first, then secret, each in byte
+# order; the title and memory limit from problem.yaml, the time limit it
+# lacks named. The checker is called with the correct output in the middle.
 make_problem "$work/cms"
-"$bundle" cms tourcheck "$work/cms" >/dev/null
+printf 'name: Tour "one" # the title\nlimits:\n  memory: 512\nvalidation: default\n' >"$work/cms/problem.yaml"
+mkdir "$work/cms/data/sample"
+printf '3\n0 0\n6 0\n6 8\n' >"$work/cms/data/sample/b.in"
+printf '24\n1 2 3 1\n' >"$work/cms/data/sample/b.ans"
+printf '3\n0 0\n0 3\n4 0\n' >"$work/cms/data/sample/a.in"
+printf '12\n1 2 3 1\n' >"$work/cms/data/sample/a.ans"
+snapshot "$work/cms" | grep -v '^\. ' >"$work/package.before"
+"$bundle" cms tourcheck "$work/cms" >"$work/printed" 2>"$work/err"
+[ "$(cat "$work/printed")" = "$work/cms/check/checker" ] || fail "cms: printed $(cat "$work/printed")"
+cms_loadable "cms from a Kattis package" "$work/cms"
+cms_parts() { grep -v -e '^\./check' -e '^\./input' -e '^\./output' -e '^\./task\.yaml' -e '^\. '; }
+snapshot "$work/cms" | cms_parts | cmp -s - "$work/package.before" ||
+  fail "cms: the Kattis package's own files changed"
+k=0
+for test in sample/a sample/b secret/1; do
+  cmp -s "$work/cms/data/$test.in" "$work/cms/input/input$k.txt" &&
+    cmp -s "$work/cms/data/$test.ans" "$work/cms/output/output$k.txt" || fail "cms: test $k is not $test"
+  k=$((k + 1))
+done
+t=$work/cms/task.yaml
+for line in 'name: "cms"' 'title: "Tour \"one\""' 'memory_limit: 512' 'n_input: 3' 'public_testcases: "0,1"' \
+  'infile: ""' 'outfile: ""'; do
+  grep -qxF -- "$line" "$t" || fail "cms: task.yaml has no line $line: $(cat "$t")"
+done
+! grep -q '^time_limit' "$t" && grep -q '^# Not derived: time_limit' "$t" && grep -q 'no time_limit' "$work/err" ||
+  fail "cms: the missing time limit is not named: $(cat "$t" "$work/err")"
 checker=$work/cms/check/checker
-d=$work/cms/data/secret
-[ "$("$checker" "$d/1.in" "$d/1.ans" "$work/accepted.out" 2>/dev/null)" = "1.0" ] || fail "cms: accepted"
-[ "$("$checker" "$d/1.in" "$d/1.ans" "$work/wrong.out" 2>/dev/null)" = "0.0" ] || fail "cms: wrong"
-[ "$("$checker" "$d/1.in" "$d/1.ans" "$work/junk.out" 2>/dev/null)" = "0.0" ] || fail "cms: junk"
+d=$work/cms/input
+[ "$("$checker" "$d/input2.txt" "$d/../output/output2.txt" "$work/accepted.out" 2>/dev/null)" = "1.0" ] ||
+  fail "cms: accepted"
+[ "$("$checker" "$d/input2.txt" "$d/../output/output2.txt" "$work/wrong.out" 2>/dev/null)" = "0.0" ] || fail "cms: wrong"
+[ "$("$checker" "$d/input2.txt" "$d/../output/output2.txt" "$work/junk.out" 2>/dev/null)" = "0.0" ] || fail "cms: junk"
+# Bundled again after a test is gone, the task has no stale test left.
+rm "$work/cms/data/sample/b.in" "$work/cms/data/sample/b.ans"
+"$bundle" cms tourcheck "$work/cms" >/dev/null 2>&1 || fail "cms: a second bundle"
+grep -qx 'n_input: 2' "$t" && cmp -s "$work/cms/data/secret/1.in" "$work/cms/input/input1.txt" ||
+  fail "cms: the second bundle's tests"
+cms_loadable "cms bundled again" "$work/cms"
+# The loader's rules catch a stray test.
+cp -R "$work/cms" "$work/cms-stray"
+: >"$work/cms-stray/input/input2.txt"
+! python3 "$here/cms_task_check.py" "$work/cms-stray" >/dev/null || fail "cms: the loader's check misses a stray input"
+
+# An existing CMS task: only check/checker is added; a checker of its own is
+# replaced only when told so, and every test is checked first.
+task=$work/cms-task
+mkdir -p "$task/input" "$task/output"
+printf 'name: tour\ntitle: Tour\ntime_limit: 1\nmemory_limit: 256\nn_input: 2\n' >"$task/task.yaml"
+cp "$work/cms/data/secret/1.in" "$task/input/input0.txt"
+cp "$work/cms/data/secret/1.ans" "$task/output/output0.txt"
+cp "$work/cms/data/sample/a.in" "$task/input/input1.txt"
+cp "$work/cms/data/sample/a.ans" "$task/output/output1.txt"
+snapshot "$task" >"$work/task.before"
+"$bundle" cms tourcheck "$task" >"$work/printed" 2>&1 || fail "cms task: $(cat "$work/printed")"
+[ "$(snapshot "$task" | grep -v '^\./check')" = "$(grep -v '^\./check' "$work/task.before")" ] ||
+  fail "cms task: more than check/ changed"
+[ "$(cd "$task/check" && ls)" = checker ] || fail "cms task: check/ holds $(ls "$task/check")"
+cms_loadable "an existing cms task" "$task"
+printf '#!/bin/sh\necho 1.0\n' >"$task/check/checker"
+refused 1 'another checker' cms tourcheck "$task"
+"$bundle" --replace cms tourcheck "$task" >/dev/null 2>&1 && cmp -s "$task/check/checker" "$built/tourcheck-cms" ||
+  fail "cms task: --replace"
+printf '12\n1 2 2 1\n' >"$task/output/output1.txt"
+refused 1 'output/output1.txt: the checker rejects this judge answer: city 2 is visited twice' cms tourcheck "$task"
+refused 1 'bundle it with cms' kattis tourcheck "$task"
+# Every test is checked through the programs the bundle holds before anything
+# is written: an invalid input and a judge answer the checker rejects are
+# listed, in either system, and bundled only when told so.
+make_problem "$work/data"
+d=$work/data/data/secret
+printf 'no task\n' >"$d/2.in"
+printf '0\n1\n' >"$d/2.ans"
+cp "$d/1.in" "$d/3.in"
+printf '12\n1 2 2 1\n' >"$d/3.ans"
+cp "$d/1.in" "$d/4.in"
+for layout in kattis-legacy kattis cms; do
+  refused 1 "$d/2.in: invalid input" "$layout" tourcheck "$work/data"
+  grep -qF "$d/3.ans: the checker rejects this judge answer: city 2 is visited twice" "$work/err" &&
+    grep -qF "$d/4.in: no judge answer" "$work/err" && ! grep -qF "$d/1." "$work/err" ||
+    fail "$layout: the failing tests are not listed as they are: $(cat "$work/err")"
+done
+"$bundle" --allow-failing-tests kattis-legacy tourcheck "$work/data" >/dev/null 2>"$work/err" ||
+  fail "--allow-failing-tests: $(cat "$work/err")"
+[ -x "$work/data/output_validators/tourcheck/run" ] && grep -qF "$d/2.in" "$work/err" &&
+  [ ! -e "$work/data/data/testdata.yaml" ] || fail "--allow-failing-tests: $(cat "$work/err")"
+
+# input_validator_flags: --strict in data/testdata.yaml when every input
+# passes it: every other line kept, the key never twice, another value left.
+testdata_case() { # testdata.yaml before (- for none), after (- for none), what stderr says
+  p=$work/testdata
+  rm -rf "$p"
+  make_problem "$p"
+  [ "$1" = - ] || printf "$1" >"$p/data/testdata.yaml"
+  "$bundle" kattis-legacy tourcheck "$p" >/dev/null 2>"$work/err" || fail "testdata.yaml '$1': $(cat "$work/err")"
+  if [ "$2" = - ]; then
+    [ ! -e "$p/data/testdata.yaml" ] || fail "testdata.yaml '$1' was written"
+  else
+    printf "$2" | cmp -s - "$p/data/testdata.yaml" || fail "testdata.yaml '$1' became '$(cat "$p/data/testdata.yaml")'"
+  fi
+  grep -qF -- "$3" "$work/err" || fail "testdata.yaml '$1': stderr does not say '$3': $(cat "$work/err")"
+}
+testdata_case - 'input_validator_flags: --strict\n' 'wrote input_validator_flags: --strict'
+testdata_case 'output_validator_flags: x\r\n# kept\r\n' \
+  'output_validator_flags: x\r\n# kept\r\ninput_validator_flags: --strict\r\n' 'wrote input_validator_flags'
+testdata_case 'name: x' 'name: x\ninput_validator_flags: --strict\n' 'wrote input_validator_flags'
+testdata_case 'input_validator_flags: --strict\n' 'input_validator_flags: --strict\n' 'already gives'
+testdata_case 'input_validator_flags: "--strict"  # canonical\n' 'input_validator_flags: "--strict"  # canonical\n' \
+  'already gives'
+testdata_case 'input_validator_flags:  # none yet\n' 'input_validator_flags:  # none yet\n' 'left as it is'
+"$bundle" kattis-legacy tourcheck "$p" >/dev/null 2>&1
+[ "$(grep -c input_validator_flags "$p/data/testdata.yaml")" -eq 1 ] || fail "testdata.yaml: the key twice"
+make_problem "$work/newer-strict"
+"$bundle" kattis tourcheck "$work/newer-strict" >/dev/null 2>"$work/err"
+[ ! -e "$work/newer-strict/data/testdata.yaml" ] && grep -q 'test_group.yaml' "$work/err" ||
+  fail "the newer layout: testdata.yaml written or nothing said: $(cat "$work/err")"
+if [ -f "$built/tourcheck-input-validator" ]; then
+  # A valid input out of the canonical form: no --strict; and refused where
+  # testdata.yaml gives --strict already, as problemtools would call it.
+  blank() { printf '3\n0  0\n3 0\n3 4\n' >"$p/data/secret/1.in"; }
+  rm -rf "$p"
+  make_problem "$p" && blank
+  "$bundle" kattis-legacy tourcheck "$p" >/dev/null 2>"$work/err" || fail "a blank too many: $(cat "$work/err")"
+  [ ! -e "$p/data/testdata.yaml" ] && grep -q 'not every test input is in the canonical form' "$work/err" ||
+    fail "a blank too many: $(cat "$work/err")"
+  rm -rf "$p"
+  make_problem "$p" && blank
+  echo 'input_validator_flags: --strict' >"$p/data/testdata.yaml"
+  refused 1 "$p/data/secret/1.in: invalid input" kattis-legacy tourcheck "$p"
+else
+  echo "skipped: the canonical form needs the built input validator"
+fi
+
 # A folder named like an option, after --.
 mkdir -p "$work/-p/data"
-[ "$(cd "$work" && "$bundle" cms tourcheck -- -p/)" = ./-p/check/checker ] || fail "a folder named -p"
+[ "$(cd "$work" && "$bundle" cms tourcheck -- -p/ 2>/dev/null)" = ./-p/check/checker ] || fail "a folder named -p"
 
 # problem.yaml of the legacy layout: the text before, the text after (- for
 # unchanged; then the exit status is 1, the message names the last field and
@@ -235,17 +419,13 @@ yaml_case 'validation: default score\n' - 'default takes no further words'
 yaml_case 'validation: default\nname: Tour\nvalidation: custom\n' - 'lines 1 and 3'
 yaml_case 'validation:\n  custom\n' - 'on one line'
 yaml_case 'validation: >-\n  custom\n' - 'on one line'
+yaml_case 'problem_format_version: 2023-07-draft\nname: Tour\n' - 'bundle with kattis'
+yaml_case 'problem_format_version: "legacy"\n' 'problem_format_version: "legacy"\nvalidation: custom\n'
 
 # Refusals: the exit status and what the message names. None writes anything.
 mkdir -p "$work/empty" "$work/notes" "$work/nothing"
 echo 'an old task' >"$work/notes/task.txt"
 : >"$work/file"
-refused() { # exit status, what the message names, arguments...
-  want=$1 named=$2
-  shift 2
-  expect_exit "$want" "checker-bundle $*" "$bundle" "$@" >/dev/null 2>"$work/err"
-  grep -qF -- "$named" "$work/err" || fail "checker-bundle $*: the message does not name '$named': $(cat "$work/err")"
-}
 refused 2 "'polygon'" polygon tourcheck "$work/cms"
 refused 2 "'sortcheck'" cms sortcheck "$work/cms"
 refused 2 '--fast' --fast kattis tourcheck "$work/cms"
@@ -260,6 +440,17 @@ make_problem "$work/unbuilt"
 CHECKER_ADAPTERS=$work/nothing refused 1 "$work/nothing/tourcheck-kattis not found" kattis tourcheck "$work/unbuilt"
 CHECKER_ADAPTERS=$work/nothing refused 1 'no source tourcheck-kattis.cpp' --source kattis tourcheck "$work/unbuilt"
 [ ! -e "$work/unbuilt/output_validator" ] || fail "a refused bundle was written"
+# What the bundle would write over, checked before anything is written.
+rm "$work/unbuilt/problem.yaml"
+mkdir "$work/unbuilt/problem.yaml"
+refused 1 'problem.yaml is not a file' kattis-legacy tourcheck "$work/unbuilt"
+rmdir "$work/unbuilt/problem.yaml"
+mkdir "$work/unbuilt/data/testdata.yaml"
+refused 1 'testdata.yaml is not a file' kattis-legacy tourcheck "$work/unbuilt"
+rmdir "$work/unbuilt/data/testdata.yaml"
+mkdir "$work/unbuilt/input"
+: >"$work/unbuilt/input/input0.txt"
+refused 1 'no task.yaml that this command wrote' cms tourcheck "$work/unbuilt"
 
 # A folder the user may not write: a message that says so, not mkdir's.
 make_problem "$work/readonly"
