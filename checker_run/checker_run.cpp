@@ -103,6 +103,7 @@ CheckerRun runChecker(const Checker& checker, const CheckFile& task, const Check
   run.exitCode = hosted.exitCode;
   run.errorNumber = hosted.errorNumber;
   run.lastNumber = hosted.lastNumber;
+  run.readFailure = hosted.readFailure;
   run.output.assign(kept.bytes, kept.size);
   run.reportStart = hosted.reportStart < kept.size ? hosted.reportStart : kept.size;
   if (kept.bytes != firstBlock) std::free(kept.bytes);

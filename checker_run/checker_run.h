@@ -41,6 +41,7 @@ struct CheckerRun {
   std::uint16_t exitCode = 0;       // 0, halt's code, or the run-time error's number
   std::uint16_t errorNumber = 0;    // the run-time error; 0 when there was none
   checkrt::NumberPlace lastNumber;  // the last number read: the one that failed, when one did
+  std::uint16_t readFailure = 0;    // the code of the last failed read of a file; 0: none
   std::string output;               // every byte of its standard output
   // The bytes of output before the run-time error report: all of them when
   // there is none.

@@ -9,7 +9,9 @@
 #include "protocols.h"
 
 int main(int argc, char** argv) {
-  const adapter::HostFaults faults = adapter::prepareProcess();
-  const adapter::Adapter a{{CHECKER_NAME, CHECKER_MAIN}, CHECKER_JUDGE, faults};
-  return adapter::ADAPTER_PROTOCOL(a, argc, argv);
+  const adapter::Protocol& protocol = adapter::ADAPTER_PROTOCOL;
+  const adapter::Adapter a{{CHECKER_NAME, CHECKER_MAIN},
+                           CHECKER_JUDGE,
+                           adapter::prepareProcess(protocol.judgeErrorCode)};
+  return adapter::runProtocol(protocol, a, argc, argv);
 }

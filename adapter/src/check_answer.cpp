@@ -1,6 +1,8 @@
 // One check: the checker run once on the task and the answer, its record
 // judged.
 
+#include <new>
+
 #include "judge_errors.h"
 #include "message_text.h"
 #include "protocols.h"
@@ -35,6 +37,17 @@ Judgement judgeAnswerFile(const Adapter& adapter, const std::string& taskPath,
                           const std::string& answerPath) {
   return check(adapter, taskPath, CheckFile::atPath(answerPath),
                AnswerName{printableUtf8("the answer file " + answerPath)});
+}
+
+int runProtocol(const Protocol& protocol, const Adapter& adapter, int argc, char** argv) {
+  try {
+    return protocol.program(adapter, argc, argv);
+  } catch (const std::bad_alloc&) {
+    writeStandard(2,
+                  "judge error: the adapter ran out of memory (its data-size or "
+                  "address-space limit is too small)\n");
+    return protocol.judgeErrorCode;
+  }
 }
 
 std::string joinLines(const std::vector<std::string>& lines) {

@@ -13,10 +13,23 @@
 namespace adapter {
 
 // The protocols' messages end lines with LF alone, on every system.
-HostFaults prepareProcess() {
+HostFaults prepareProcess(int) {
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
   return {};
+}
+
+bool writeStandard(int fd, std::string_view bytes) {
+  std::FILE* const stream = fd == 1 ? stdout : stderr;
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
+  return std::fflush(stream) == 0 && written;
+}
+
+bool writeWholeFile(const std::string& path, std::string_view bytes) {
+  std::FILE* const file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return false;
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  return std::fclose(file) == 0 && written;
 }
 
 std::string writeFailureReason() {
@@ -36,9 +49,8 @@ namespace adapter {
 
 namespace {
 
-// Below this the adapter cannot be sure of the memory a check takes (its
-// own image, a megabyte of checker output, the copy of the answer's start).
-constexpr rlim_t smallestAddressSpace = rlim_t{64} << 20;
+bool closedAtStart[3] = {};
+int faultExitCode = 1;
 
 std::string standardInputFault() {
   const int flags = ::fcntl(0, F_GETFL);
@@ -49,27 +61,75 @@ std::string standardInputFault() {
   return {};
 }
 
-std::string limitFault() {
-  rlimit limit{};
-  if (::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
-      limit.rlim_cur < smallestAddressSpace) {
-    return "the address-space limit of " + std::to_string(limit.rlim_cur / 1024) +
-           " kB is below the " + std::to_string(smallestAddressSpace >> 20) +
-           " MB a check may need";
+// Only async-signal-safe calls: the fault may be an overflowing stack.
+void onOwnFault(int) {
+  static const char message[] =
+      "judge error: the adapter itself faulted (its stack or memory limit is too small)\n";
+  [[maybe_unused]] const ssize_t ignored = ::write(2, message, sizeof message - 1);
+  ::_exit(faultExitCode);
+}
+
+// Small: the handler only writes a line and exits. A hosted run puts the run-
+// time library's own handlers in place for its time and gives these back.
+alignas(16) char faultStack[8 * 1024];
+
+void catchOwnFaults(int judgeErrorCode) {
+  faultExitCode = judgeErrorCode;
+  stack_t stack = {};
+  stack.ss_sp = faultStack;
+  stack.ss_size = sizeof faultStack;
+  ::sigaltstack(&stack, nullptr);
+  struct sigaction action = {};
+  action.sa_handler = onOwnFault;
+  action.sa_flags = SA_ONSTACK;
+  sigemptyset(&action.sa_mask);
+  for (const int signal : {SIGSEGV, SIGBUS}) ::sigaction(signal, &action, nullptr);
+}
+
+bool writeFully(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      if (written == 0) errno = EIO;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
   }
-  return {};
+  return true;
 }
 
 }  // namespace
 
-HostFaults prepareProcess() {
-  HostFaults faults{standardInputFault(), limitFault()};
+HostFaults prepareProcess(int judgeErrorCode) {
+  HostFaults faults{standardInputFault(), {}};
   for (int fd = 0; fd <= 2; ++fd) {
-    if (::fcntl(fd, F_GETFD) < 0) ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    if (::fcntl(fd, F_GETFD) >= 0) continue;
+    closedAtStart[fd] = true;
+    ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
   }
   ::signal(SIGPIPE, SIG_IGN);
   ::signal(SIGXFSZ, SIG_IGN);
+  catchOwnFaults(judgeErrorCode);
   return faults;
+}
+
+bool writeStandard(int fd, std::string_view bytes) {
+  if (closedAtStart[fd]) {
+    errno = EBADF;
+    return false;
+  }
+  return writeFully(fd, bytes);
+}
+
+bool writeWholeFile(const std::string& path, std::string_view bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  const bool written = writeFully(fd, bytes);
+  const int error = errno;
+  const bool closed = ::close(fd) == 0;
+  if (!written) errno = error;
+  return written && closed;
 }
 
 std::string writeFailureReason() {

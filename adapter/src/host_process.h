@@ -1,9 +1,10 @@
 #pragma once
-// What the adapter's process takes from its host before it judges: the
-// standard descriptors, the signals and the limits it was started with. The
-// one file of the adapter that knows the operating system.
+// What the adapter's process takes from its host before it judges, and every
+// write it makes: the standard descriptors, the signals and the limits it was
+// started with. The one file of the adapter that knows the operating system.
 
 #include <string>
+#include <string_view>
 
 namespace adapter {
 
@@ -13,11 +14,21 @@ struct HostFaults {
 };
 
 // Closed standard descriptors are opened on the null device, so that no file
-// the adapter opens takes their place; a closed pipe or a write beyond the
-// file-size limit is a failed write, not a signal. Says what was found.
-HostFaults prepareProcess();
+// the adapter opens takes their place, and writes to them still fail; a
+// closed pipe or a write beyond the file-size limit is a failed write, not a
+// signal; a fault of the adapter's own (its stack overflowing) ends it with
+// `judgeErrorCode` and a message, not by a signal. Says what was found.
+HostFaults prepareProcess(int judgeErrorCode);
 
-// A failed write's reason in words, with the file-size limit when it was that.
+// Writes every byte to standard output (1) or standard error (2); false when
+// a write fails or the descriptor was closed at the start.
+bool writeStandard(int fd, std::string_view bytes);
+
+// Creates or replaces the file with the bytes; false on failure.
+bool writeWholeFile(const std::string& path, std::string_view bytes);
+
+// The last failed write's reason in words, with the file-size limit when it
+// was that.
 std::string writeFailureReason();
 
 }  // namespace adapter

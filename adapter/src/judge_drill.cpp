@@ -100,28 +100,30 @@ Verdict verdictOf(DrillVerdict verdict) {
   }
 }
 
-// An open or a read of the answer that failed for another reason than its
-// text: the host's fault.
-bool answerUnreadable(const DrillFindings& f) {
+// The code an open or a read of the answer failed with for another reason
+// than its text, the host's fault; 0 when it was the text. A failed read
+// shows as a malformed number when a number was being read.
+std::uint16_t answerFailure(const checker_run::CheckerRun& run, const DrillFindings& f) {
   switch (f.verdict) {
     case DrillVerdict::answerNotOpened:
-      return true;
+      return f.readStatus;
     case DrillVerdict::holeCountUnread:
     case DrillVerdict::holeUnread:
-      return f.readStatus != checkrt::ioBadNumber;
+      if (run.readFailure != 0) return run.readFailure;
+      return f.readStatus != checkrt::ioBadNumber ? f.readStatus : 0;
     default:
-      return false;
+      return 0;
   }
 }
 
 Judgement judgeVerdict(const checker_run::CheckerRun& run, const DrillFindings& f,
                        const std::string& line, const AnswerName& answer) {
   const std::string glossed = line + ": " + gloss(f);
-  if (answerUnreadable(f)) {
+  if (const std::uint16_t failure = answerFailure(run, f); failure != 0) {
     const std::string reason = f.verdict == DrillVerdict::answerNotOpened
                                    ? answer.words + " cannot be read: "
                                    : "reading " + answer.words + " failed: ";
-    return judgeError(reason + runErrorText(f.readStatus), {glossed});
+    return judgeError(reason + runErrorText(failure), {glossed});
   }
   const Verdict verdict = verdictOf(f.verdict);
   if (verdict == Verdict::judgeError) return judgeError(glossed);

@@ -144,20 +144,20 @@ std::optional<std::string> answerFault(const checker_run::CheckerRun& run, const
   return std::nullopt;
 }
 
-// The host's fault: the answer could not be opened or read (any number but
-// those an answer's text or a task's numbers cause).
+// The host's fault: the answer could not be opened or read. A failed read
+// shows as a malformed number when a number was being read.
 std::optional<std::string> answerUnreadable(const checker_run::CheckerRun& run,
                                             const TourFindings& f, const AnswerName& answer) {
-  if (run.errorNumber == 106 || run.errorNumber == checkrt::errorFloatOverflow) {
-    return std::nullopt;
-  }
   switch (f.stage) {
     case TourStage::answerFile:
       return answer.words + " cannot be read: " + runErrorText(run.errorNumber);
     case TourStage::declaredLength:
     case TourStage::route:
-    case TourStage::answerEnd:
-      return "reading " + answer.words + " failed: " + runErrorText(run.errorNumber);
+    case TourStage::answerEnd: {
+      const std::uint16_t failure = run.readFailure != 0 ? run.readFailure : run.errorNumber;
+      if (failure == 106 || failure == checkrt::errorFloatOverflow) return std::nullopt;
+      return "reading " + answer.words + " failed: " + runErrorText(failure);
+    }
     default:
       return std::nullopt;
   }
@@ -180,6 +180,9 @@ Judgement judgeRunError(const checker_run::CheckerRun& run, const CheckerOutput&
   const std::uint16_t number = run.errorNumber;
   if (number != run.exitCode || output.report.empty()) return unknownOutput(run, output);
   std::vector<std::string> report = glossedReport(output, number);
+  if (const auto unreadable = answerUnreadable(run, f, answer)) {
+    return judgeError(*unreadable, std::move(lines), std::move(report));
+  }
   if (const auto fault = answerFault(run, f)) {
     Judgement j;
     j.verdict = Verdict::presentationError;
@@ -191,9 +194,6 @@ Judgement judgeRunError(const checker_run::CheckerRun& run, const CheckerOutput&
     j.checkerLines = std::move(lines);
     j.reportLines = std::move(report);
     return j;
-  }
-  if (const auto unreadable = answerUnreadable(run, f, answer)) {
-    return judgeError(*unreadable, std::move(lines), std::move(report));
   }
   if (f.stage == TourStage::tourLength) {
     return judgeError(runErrorText(number) + " in leg " + std::to_string(f.leg) +

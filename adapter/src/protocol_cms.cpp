@@ -1,4 +1,4 @@
-// CMS: checker input correct_output contestant_output
+// CMS: checker input correct_output contestant_output [batch|outputonly]
 // Standard output holds the score; the first line of standard error is the
 // contestant's message and "ADMIN_MESSAGE:" lines are for the administrators.
 // A judge error is a non-zero exit, which fails the evaluation.
@@ -12,29 +12,50 @@ namespace adapter {
 namespace {
 
 const Usage cmsUsage = {
-    "input correct_output contestant_output",
+    "input correct_output contestant_output [batch|outputonly]",
     "Judges contestant_output against the task input (CMS checker): the score on standard\n"
     "output, the contestant's message on the first line of standard error, ADMIN_MESSAGE\n"
     "lines for the administrators; exit 1 for a judge error.\n"};
 
-}  // namespace
+constexpr int cmsJudgeError = 1;
 
-int runCms(const Adapter& adapter, int argc, char** argv) {
+// BatchAndOutput calls the checker with a fourth argument saying which of
+// its two kinds the submission is; the check is the same for both.
+bool takesArguments(int argc, char** argv) {
+  if (argc == 4) return true;
+  if (argc != 5) return false;
+  const std::string_view kind = argv[4];
+  return kind == "batch" || kind == "outputonly";
+}
+
+// The message first: a score CMS takes is never followed by a failure.
+int cmsProgram(const Adapter& adapter, int argc, char** argv) {
   if (const auto code = standardOption(argc, argv, cmsUsage)) return *code;
-  if (argc != 4) {
-    writeAll(2, usageLine(argv, cmsUsage));
-    return 1;
+  if (!takesArguments(argc, argv)) {
+    writeStandard(2, usageLine(argv, cmsUsage));
+    return cmsJudgeError;
   }
   const Judgement j = judgeAnswerFile(adapter, argv[1], argv[3]);
   std::string message = cmsAcceptable(j.message) + '\n';
   for (const auto& line : j.juryLines) message += "ADMIN_MESSAGE: " + cmsAcceptable(line) + '\n';
   if (j.verdict == Verdict::judgeError) {
-    writeAll(2, message);
-    return 1;
+    writeStandard(2, message);
+    return cmsJudgeError;
   }
-  writeAll(1, j.verdict == Verdict::accepted ? "1.0\n" : "0.0\n");
-  writeAll(2, message);
+  if (!writeStandard(2, message)) return cmsJudgeError;
+  if (!writeStandard(1, j.verdict == Verdict::accepted ? "1.0\n" : "0.0\n")) {
+    writeStandard(2, "ADMIN_MESSAGE: " +
+                         cmsAcceptable("judge error: the score cannot be written to standard "
+                                       "output: " +
+                                       writeFailureReason()) +
+                         '\n');
+    return cmsJudgeError;
+  }
   return 0;
 }
+
+}  // namespace
+
+const Protocol cmsProtocol = {cmsProgram, cmsJudgeError};
 
 }  // namespace adapter

@@ -17,11 +17,7 @@ const Usage ejudgeUsage = {
     "4 presentation error, 6 judge error; the deciding text on standard output, the jury's\n"
     "lines on standard error.\n"};
 
-}  // namespace
-
-namespace {
-
-int codeOf(Verdict verdict) {
+int ejudgeCode(Verdict verdict) {
   switch (verdict) {
     case Verdict::accepted:
       return 0;
@@ -35,18 +31,25 @@ int codeOf(Verdict verdict) {
   return 6;
 }
 
-}  // namespace
-
-int runEjudge(const Adapter& adapter, int argc, char** argv) {
+// Every write counts: the comment is all ejudge shows of a check.
+int ejudgeProgram(const Adapter& adapter, int argc, char** argv) {
   if (const auto code = standardOption(argc, argv, ejudgeUsage)) return *code;
   if (argc < 3) {
-    writeAll(2, usageLine(argv, ejudgeUsage));
-    return codeOf(Verdict::judgeError);
+    writeStandard(2, usageLine(argv, ejudgeUsage));
+    return ejudgeCode(Verdict::judgeError);
   }
   const Judgement j = judgeAnswerFile(adapter, argv[1], argv[2]);
-  writeAll(1, j.message + '\n');
-  writeAll(2, joinLines(j.juryLines));
-  return codeOf(j.verdict);
+  if (!writeStandard(1, j.message + '\n')) {
+    writeStandard(2, "judge error: the message cannot be written to standard output: " +
+                         writeFailureReason() + '\n' + joinLines(j.juryLines));
+    return ejudgeCode(Verdict::judgeError);
+  }
+  if (!writeStandard(2, joinLines(j.juryLines))) return ejudgeCode(Verdict::judgeError);
+  return ejudgeCode(j.verdict);
 }
+
+}  // namespace
+
+const Protocol ejudgeProtocol = {ejudgeProgram, 6};
 
 }  // namespace adapter

@@ -17,56 +17,56 @@ const Usage kattisUsage = {
     "output validator): exit 42 accepted, 43 rejected, 1 judge error; judgemessage.txt and\n"
     "teammessage.txt in feedback_dir.\n"};
 
-}  // namespace
-
-namespace {
-
-constexpr int accepted = 42;
-constexpr int rejected = 43;
-constexpr int judgeErrorCode = 1;
+constexpr int kattisAccepted = 42;
+constexpr int kattisRejected = 43;
+constexpr int kattisJudgeError = 1;
 
 // Callers pass the folder with or without a trailing '/'.
 std::string inFolder(const std::string& folder, const char* name) {
   return folder.ends_with('/') ? folder + name : folder + '/' + name;
 }
 
-}  // namespace
+int kattisCode(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::accepted:
+      return kattisAccepted;
+    case Verdict::wrongAnswer:
+    case Verdict::presentationError:
+      return kattisRejected;
+    case Verdict::judgeError:
+      break;
+  }
+  return kattisJudgeError;
+}
 
-int runKattis(const Adapter& adapter, int argc, char** argv) {
+// Standard error stays empty on success: DOMjudge appends it to
+// judgemessage.txt, which says it all.
+int kattisProgram(const Adapter& adapter, int argc, char** argv) {
   if (const auto code = standardOption(argc, argv, kattisUsage)) return *code;
   if (argc < 4) {
-    writeAll(2, usageLine(argv, kattisUsage));
-    return judgeErrorCode;
+    writeStandard(2, usageLine(argv, kattisUsage));
+    return kattisJudgeError;
   }
   // The judge's answer and the flags do not concern the checkers, which
   // compute what they need from the task input.
   const Judgement j = judgeTeamOutput(adapter, argv[1]);
   const std::string feedback = argv[3];
-  std::string failure;
-  const auto write = [&](const char* name, const std::string& bytes) {
-    if (!writeWholeFile(inFolder(feedback, name), bytes) && failure.empty()) {
-      failure = writeFailureReason();
-    }
-  };
-  write("judgemessage.txt", joinLines(j.juryLines));
-  write(j.verdict == Verdict::judgeError ? "judgeerror.txt" : "teammessage.txt", j.message + '\n');
-  writeAll(2, j.message + '\n');
-  if (!failure.empty()) {
-    writeAll(2, printableUtf8("judge error: cannot write into the feedback folder " + feedback +
-                              ": " + failure) +
-                    '\n');
-    return judgeErrorCode;
+  const bool written =
+      writeWholeFile(inFolder(feedback, "judgemessage.txt"), joinLines(j.juryLines)) &&
+      writeWholeFile(inFolder(feedback, j.verdict == Verdict::judgeError ? "judgeerror.txt"
+                                                                         : "teammessage.txt"),
+                     j.message + '\n');
+  if (!written) {
+    writeStandard(2, printableUtf8("judge error: cannot write into the feedback folder " +
+                                   feedback + ": " + writeFailureReason()) +
+                         '\n');
+    return kattisJudgeError;
   }
-  switch (j.verdict) {
-    case Verdict::accepted:
-      return accepted;
-    case Verdict::wrongAnswer:
-    case Verdict::presentationError:
-      return rejected;
-    case Verdict::judgeError:
-      break;
-  }
-  return judgeErrorCode;
+  return kattisCode(j.verdict);
 }
+
+}  // namespace
+
+const Protocol kattisProtocol = {kattisProgram, kattisJudgeError};
 
 }  // namespace adapter

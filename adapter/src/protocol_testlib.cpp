@@ -72,30 +72,32 @@ std::vector<std::string> testlibLines(const Judgement& j, const Outcome& outcome
   return lines;
 }
 
-}  // namespace
-
-int runTestlib(const Adapter& adapter, int argc, char** argv) {
+int testlibProgram(const Adapter& adapter, int argc, char** argv) {
   if (const auto code = standardOption(argc, argv, testlibUsage)) return *code;
   const bool appes = argc == 6 && std::string(argv[5]) == "-appes";
   if (argc < 4 || argc > 6 || (argc == 6 && !appes)) {
-    writeAll(2, usageLine(argv, testlibUsage));
+    writeStandard(2, usageLine(argv, testlibUsage));
     return outcomeOf(Verdict::judgeError).code;
   }
   const Judgement j = judgeAnswerFile(adapter, argv[1], argv[2]);
   const Outcome outcome = outcomeOf(j.verdict);
   const std::string message = joinLines(testlibLines(j, outcome));
-  writeAll(2, message);
+  writeStandard(2, message);
   if (argc >= 5) {
     const std::string result =
         appes ? std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?><result outcome=\"") +
                     outcome.xml + "\">" + xmlEscaped(message) + "</result>\n"
               : message;
     if (!writeWholeFile(argv[4], result)) {
-      writeAll(2, "FAIL cannot write the result file\n");
+      writeStandard(2, "FAIL cannot write the result file\n");
       return outcomeOf(Verdict::judgeError).code;
     }
   }
   return outcome.code;
 }
+
+}  // namespace
+
+const Protocol testlibProtocol = {testlibProgram, 3};
 
 }  // namespace adapter

@@ -9,7 +9,6 @@
 #include "checker_run.h"
 #include "host_process.h"
 #include "judgement.h"
-#include "write_all.h"
 
 namespace adapter {
 
@@ -30,10 +29,21 @@ Judgement judgeTeamOutput(const Adapter& adapter, const std::string& taskPath);
 Judgement judgeAnswerFile(const Adapter& adapter, const std::string& taskPath,
                           const std::string& answerPath);
 
-int runKattis(const Adapter& adapter, int argc, char** argv);
-int runCms(const Adapter& adapter, int argc, char** argv);
-int runTestlib(const Adapter& adapter, int argc, char** argv);
-int runEjudge(const Adapter& adapter, int argc, char** argv);
+// A grading system's calling convention: its whole program, which takes the
+// process's arguments and returns its exit code, and its exit code for a judge
+// error.
+struct Protocol {
+  int (*program)(const Adapter& adapter, int argc, char** argv);
+  int judgeErrorCode;
+};
+extern const Protocol kattisProtocol;
+extern const Protocol cmsProtocol;
+extern const Protocol testlibProtocol;
+extern const Protocol ejudgeProtocol;
+
+// The protocol's program; an adapter the memory fails ends with its judge
+// error and says so.
+int runProtocol(const Protocol& protocol, const Adapter& adapter, int argc, char** argv);
 
 // Shared by the protocols.
 std::string joinLines(const std::vector<std::string>& lines);  // each line ends with LF

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "write_all.h"
+#include "host_process.h"
 
 namespace adapter {
 
@@ -15,9 +15,10 @@ std::optional<int> standardOption(int argc, char** argv, const Usage& usage) {
   if (argc != 2) return std::nullopt;
   const std::string_view option = argv[1];
   if (option == "--help") {
-    writeAll(1, usageLine(argv, usage) + usage.description +
-                    "Options: --help shows this text, --version the version.\n");
-    return 0;
+    const bool written = writeStandard(1, usageLine(argv, usage) + usage.description +
+                                              "Options: --help shows this text, --version the "
+                                              "version.\n");
+    return written ? 0 : 1;
   }
   if (option == "--version") {
     // The program's file name, whatever the system's separators and suffix.
@@ -26,8 +27,7 @@ std::optional<int> standardOption(int argc, char** argv, const Usage& usage) {
       name.remove_prefix(slash + 1);
     }
     if (name.ends_with(".exe")) name.remove_suffix(4);
-    writeAll(1, std::string(name) + " " + CHECKERS_VERSION + "\n");
-    return 0;
+    return writeStandard(1, std::string(name) + " " + CHECKERS_VERSION + "\n") ? 0 : 1;
   }
   return std::nullopt;
 }

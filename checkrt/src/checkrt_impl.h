@@ -68,6 +68,9 @@ struct RunState {
   bool realOverflowHeld = false;
   // Where the last number read stood: the one that failed, when one did.
   NumberPlace lastNumber;
+  // The code of the last read that failed, which a failing conversion after
+  // it overwrites in IoStatus; 0 when none did.
+  std::uint16_t readFailure = 0;
   platform::Handle standardHandles[3] = {platform::noHandle, platform::noHandle,
                                          platform::noHandle};
   Channel standardInput;

@@ -158,6 +158,7 @@ HostedRun runHosted(MainRoutine mainRoutine, int argc, char** argv, const Hosted
     run.exitCode = runState.exitCode;
     run.errorNumber = runState.errorLocation != nullptr ? runState.errorNumber : 0;
     run.lastNumber = runState.lastNumber;
+    run.readFailure = runState.readFailure;
     run.reportStart = place.reported ? place.reportStart : place.written;
     closeWhatTheRunOpened();
   }

@@ -10,6 +10,11 @@ std::size_t boundedCount(std::size_t count, std::size_t room) {
   return count < room ? count : room;
 }
 
+void failRead(std::uint16_t status) {
+  IoStatus = status;
+  runState.readFailure = status;
+}
+
 void restartBuffer(TextReader& reader, std::size_t count) {
   reader.position = 0;
   reader.count = static_cast<std::uint16_t>(count);
@@ -22,7 +27,7 @@ void restartBuffer(TextReader& reader, std::size_t count) {
 void refillWithOneRead(TextReader& reader) {
   const platform::TransferResult result =
       platform::systemCalls.readSome(reader.handle, reader.buffer, readBufferSize);
-  if (result.status != 0) IoStatus = result.status;
+  if (result.status != 0) failRead(result.status);
   restartBuffer(reader, boundedCount(result.count, readBufferSize));
 }
 
@@ -36,7 +41,7 @@ void refillUntilFull(TextReader& reader) {
         platform::systemCalls.readSome(reader.handle, reader.buffer + total, room);
     total += boundedCount(result.count, room);
     if (result.status != 0) {
-      IoStatus = result.status;
+      failRead(result.status);
       break;
     }
     if (result.count == 0) break;

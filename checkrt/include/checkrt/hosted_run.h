@@ -46,6 +46,9 @@ struct HostedRun {
   std::uint16_t exitCode = 0;
   std::uint16_t errorNumber = 0;  // the run-time error; 0 when there was none
   NumberPlace lastNumber;         // the last number read: the one that failed, when one did
+  // The code of the last read of a file that failed, which a number read
+  // reports as a malformed number (106) in the run; 0 when none failed.
+  std::uint16_t readFailure = 0;
   // The output bytes written before the run-time error report; all of them
   // when there is none.
   std::size_t reportStart = 0;
