@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 
 #include <cstdio>
 
@@ -36,6 +37,18 @@ std::string writeFailureReason() {
   return std::strerror(errno);
 }
 
+std::optional<std::string> unreadableFile(const std::string& path) {
+  if (path.empty()) return "the path is empty";
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return "it is a folder";
+  }
+  std::FILE* const file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return std::string(std::strerror(errno));
+  std::fclose(file);
+  return std::nullopt;
+}
+
 }  // namespace adapter
 
 #else
@@ -43,6 +56,7 @@ std::string writeFailureReason() {
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace adapter {
@@ -130,6 +144,17 @@ bool writeWholeFile(const std::string& path, std::string_view bytes) {
   const bool closed = ::close(fd) == 0;
   if (!written) errno = error;
   return written && closed;
+}
+
+std::optional<std::string> unreadableFile(const std::string& path) {
+  if (path.empty()) return "the path is empty";
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::string(std::strerror(errno));
+  struct stat status {};
+  const bool folder = ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode);
+  ::close(fd);
+  if (folder) return "it is a folder";
+  return std::nullopt;
 }
 
 std::string writeFailureReason() {

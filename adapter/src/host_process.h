@@ -3,6 +3,7 @@
 // write it makes: the standard descriptors, the signals and the limits it was
 // started with. The one file of the adapter that knows the operating system.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,10 @@ bool writeStandard(int fd, std::string_view bytes);
 
 // Creates or replaces the file with the bytes; false on failure.
 bool writeWholeFile(const std::string& path, std::string_view bytes);
+
+// Why the file cannot be opened for reading, in words; none when it can. A
+// folder is no file, though some systems open one.
+std::optional<std::string> unreadableFile(const std::string& path);
 
 // The last failed write's reason in words, with the file-size limit when it
 // was that.

@@ -28,17 +28,23 @@ bool takesArguments(int argc, char** argv) {
   return kind == "batch" || kind == "outputonly";
 }
 
-// The message first: a score CMS takes is never followed by a failure.
 int cmsProgram(const Adapter& adapter, int argc, char** argv) {
   if (const auto code = standardOption(argc, argv, cmsUsage)) return *code;
   if (!takesArguments(argc, argv)) {
     writeStandard(2, usageLine(argv, cmsUsage));
     return cmsJudgeError;
   }
-  const Judgement j = judgeAnswerFile(adapter, argv[1], argv[3]);
-  std::string message = cmsAcceptable(j.message) + '\n';
+  return reportToCms(judgeAnswerFile(adapter, argv[1], argv[3]), "");
+}
+
+}  // namespace
+
+// The message first: a score CMS takes is never followed by a failure.
+int reportToCms(const Judgement& j, std::string_view failurePrefix) {
+  const bool failed = j.verdict == Verdict::judgeError;
+  std::string message = std::string(failed ? failurePrefix : "") + cmsAcceptable(j.message) + '\n';
   for (const auto& line : j.juryLines) message += "ADMIN_MESSAGE: " + cmsAcceptable(line) + '\n';
-  if (j.verdict == Verdict::judgeError) {
+  if (failed) {
     writeStandard(2, message);
     return cmsJudgeError;
   }
@@ -53,8 +59,6 @@ int cmsProgram(const Adapter& adapter, int argc, char** argv) {
   }
   return 0;
 }
-
-}  // namespace
 
 const Protocol cmsProtocol = {cmsProgram, cmsJudgeError};
 

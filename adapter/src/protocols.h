@@ -4,6 +4,7 @@
 // code for a checker failure, never a verdict.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "checker_run.h"
@@ -44,6 +45,12 @@ extern const Protocol ejudgeProtocol;
 // The protocol's program; an adapter the memory fails ends with its judge
 // error and says so.
 int runProtocol(const Protocol& protocol, const Adapter& adapter, int argc, char** argv);
+
+// CMS's channels: the score on standard output, the contestant's message
+// first on standard error, then the administrators' lines; a judge error
+// writes no score, its message led by failurePrefix, and exits 1. Returns the
+// exit code.
+int reportToCms(const Judgement& j, std::string_view failurePrefix);
 
 // Shared by the protocols.
 std::string joinLines(const std::vector<std::string>& lines);  // each line ends with LF

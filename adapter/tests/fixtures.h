@@ -27,16 +27,19 @@ inline bool adaptersOfAnotherBuild() {
 // As a task's bytes: no task input file at all.
 inline const std::string noTaskFile = "\x01 no file";
 
-// A folder holding the task input file "task" and, when given, the answer "answer".
+// A folder holding the task input file "task" and, when given, the answer "answer",
+// and the jury's answer "jury", which testlib demands and no checker reads.
 // The folder goes, with all the run left in it, when the workspace does.
 struct Workspace {
   TemporaryFolder temporary;
   std::string folder = temporary.path();
   std::string task = temporary.file("task");
   std::string answer = temporary.file("answer");
+  std::string jury = temporary.file("jury");
   Workspace(const std::string& taskBytes, const std::string& answerBytes) {
     if (taskBytes != noTaskFile) writeFileBytes(task, taskBytes);
     writeFileBytes(answer, answerBytes);
+    writeFileBytes(jury, "");
   }
 };
 
@@ -48,6 +51,6 @@ inline AdapterRun callProtocol(const std::string& checker, const std::string& pr
   if (protocol == "kattis")
     return runAdapter(program, {w.task, "/nonexistent", w.folder}, w.answer);
   if (protocol == "cms") return runAdapter(program, {w.task, "/nonexistent", w.answer});
-  if (protocol == "testlib") return runAdapter(program, {w.task, w.answer, "/nonexistent"});
+  if (protocol == "testlib") return runAdapter(program, {w.task, w.answer, w.jury});
   return runAdapter(program, {w.task, w.answer, "/nonexistent"});
 }

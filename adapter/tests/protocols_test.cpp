@@ -78,9 +78,12 @@ TEST_P(EveryProtocol, GivesTheVerdictAndItsMessage) {
     const AdapterRun run = callProtocol(c.checker, "testlib", w);
     EXPECT_EQ(run.exitCode, testlibCode(c.expect));
     // Teams may see this message: a verdict's holds the team's words and
-    // the checker's lines once, never the report.
-    EXPECT_NE(run.err.find(c.expect == judgeError ? c.message : c.team), std::string::npos)
-        << run.err;
+    // the checker's lines once, never the report. A missing task input file
+    // is found, as testlib finds it, before the checker runs.
+    const char* said = c.expect != judgeError ? c.team
+                       : c.task == noTaskFile ? "the task input file"
+                                              : c.message;
+    EXPECT_NE(run.err.find(said), std::string::npos) << run.err;
     if (c.expect != judgeError) {
       EXPECT_TRUE(teamSafe(run.err)) << run.err;
     }
@@ -224,37 +227,39 @@ TEST(Testlib, ResultFilePlainAndXml) {
   const Workspace w(drillTask, "2\n2\n2\n");
   const std::string result = w.folder + "/result";
   AdapterRun run =
-      runAdapter(adapterPath("drillcheck", "testlib"), {w.task, w.answer, "/nonexistent", result});
+      runAdapter(adapterPath("drillcheck", "testlib"), {w.task, w.answer, w.jury, result});
   EXPECT_EQ(run.exitCode, 1);
-  const std::string message =
-      "wrong answer hole 2 of the answer is not greater than the one before\n"
-      "Viga: 2. puuraugu number pole eelmisest suurem: hole 2 of the answer is not greater than "
-      "the one before\n";
-  EXPECT_EQ(run.err, message);
-  EXPECT_EQ(readFileBytes(result), message);
+  EXPECT_EQ(run.err, "See file to check exit message\n");
+  EXPECT_EQ(readFileBytes(result),
+            "hole 2 of the answer is not greater than the one before | "
+            "Viga: 2. puuraugu number pole eelmisest suurem: hole 2 of the answer is not greater "
+            "than the one before");
 
   const Workspace fail("3 10\n1\n6\n6\n-5 10\n0 10\n", "0\n");
   run = runAdapter(adapterPath("drillcheck", "testlib"),
-                   {fail.task, fail.answer, "/nonexistent", result, "-appes"});
+                   {fail.task, fail.answer, fail.jury, result, "-appes"});
   EXPECT_EQ(run.exitCode, 3);
   const std::string xml = readFileBytes(result);
   EXPECT_TRUE(
-      xml.starts_with("<?xml version=\"1.0\" encoding=\"utf-8\"?><result outcome=\"fail\">"
-                      "FAIL judge error: !!!!! Korrektsel lahendusel on "
-                      "näidislahendusest parem aeg !!!!!"))
+      xml.starts_with("<?xml version=\"1.0\" encoding=\"windows-1251\"?><result outcome = \"fail\">"
+                      "judge error: !!!!! Korrektsel lahendusel on "
+                      "n&#228;idislahendusest parem aeg !!!!!"))
       << xml;
   EXPECT_TRUE(xml.ends_with("</result>\n"));
 
-  // Text the XML could not hold as it is: "<" and "&" from a path.
+  // Text the XML could not hold as it is: "<", "&" and the quotes around a path.
   const Workspace odd(drillTask, "1\n2\n");
   run = runAdapter(adapterPath("drillcheck", "testlib"),
-                   {odd.task, odd.folder + "/<none>&", "/nonexistent", result, "-appes"});
-  EXPECT_EQ(run.exitCode, 3);
-  EXPECT_NE(readFileBytes(result).find("/&lt;none&gt;&amp; cannot be read"), std::string::npos);
-  EXPECT_EQ(runAdapter(adapterPath("drillcheck", "testlib"),
-                       {w.task, w.answer, "/nonexistent", result, "-xml"})
-                .exitCode,
-            3);
+                   {odd.task, odd.folder + "/<none>&", odd.jury, result, "-appes"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(readFileBytes(result).find("Output file not found: &quot;" + odd.folder +
+                                       "/&lt;none&gt;&amp;&quot;</result>"),
+            std::string::npos)
+      << readFileBytes(result);
+  EXPECT_EQ(
+      runAdapter(adapterPath("drillcheck", "testlib"), {w.task, w.answer, w.jury, result, "-xml"})
+          .exitCode,
+      3);
 }
 
 TEST(Ejudge, TwoOrMoreArgumentsAndTheDecidingTextFirst) {
@@ -308,7 +313,7 @@ TEST(EveryPathProtocol, RelativeAnswerBesideALongTaskPath) {
     std::vector<std::string> arguments;
     int accepted;
   };
-  const Call calls[] = {{"testlib", {task, "answer", "/nonexistent"}, 0},
+  const Call calls[] = {{"testlib", {task, "answer", w.jury}, 0},
                         {"cms", {task, "/nonexistent", "answer"}, 0},
                         {"ejudge", {task, "answer"}, 0}};
   for (const bool decoy : {false, true}) {
@@ -333,12 +338,17 @@ TEST(EveryChecker, FolderInPlaceOfAFileIsAJudgeError) {
     EXPECT_NE(readFileBytes(w.folder + "/judgemessage.txt").find("run-time error 5 (access denied"),
               std::string::npos)
         << checker;
-    const AdapterRun answer =
-        runAdapter(adapterPath(checker, "testlib"), {w.task, w.folder, "/nonexistent"});
-    EXPECT_EQ(answer.exitCode, 3);
-    EXPECT_NE(answer.err.find("cannot be read: run-time error 5 (access denied, or a folder"),
+    const AdapterRun answer = runAdapter(adapterPath(checker, "ejudge"), {w.task, w.folder});
+    EXPECT_EQ(answer.exitCode, 6);
+    EXPECT_NE(answer.out.find("cannot be read: run-time error 5 (access denied, or a folder"),
               std::string::npos)
-        << answer.err;
+        << answer.out;
+    // testlib has an output it cannot open the contestant's fault.
+    const AdapterRun output =
+        runAdapter(adapterPath(checker, "testlib"), {w.task, w.folder, w.jury});
+    EXPECT_EQ(output.exitCode, 2);
+    EXPECT_NE(output.err.find("wrong output format Output file not found"), std::string::npos)
+        << output.err;
   }
 }
 
