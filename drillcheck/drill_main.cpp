@@ -2,7 +2,8 @@
 
 #include "checkrt/console_report.h"
 #include "checkrt/cp850.h"
-#include "checkrt/frame.h"
+#include "checkrt/arguments.h"
+#include "checkrt/endings.h"
 #include "drill_task.h"
 #include "validate_answer.h"
 

@@ -1,6 +1,6 @@
 #include "drill_task.h"
 
-#include "checkrt/frame.h"
+#include "checkrt/endings.h"
 #include "checkrt/text_reader.h"
 #include "wrapping_arithmetic.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "checkrt/extended.h"
-#include "checkrt/frame.h"
+#include "checkrt/endings.h"
 #include "checkrt/text_reader.h"
 #include "report_lines.h"
 #include "tour_state.h"

@@ -7,7 +7,7 @@
 #include "checkrt/console_report.h"
 #include "checkrt/cp850.h"
 #include "checkrt/extended.h"
-#include "checkrt/frame.h"
+#include "checkrt/endings.h"
 #include "leg_length.h"
 #include "report_lines.h"
 #include "tour_state.h"

@@ -9,7 +9,7 @@
 
 #include "checkrt/console_report.h"
 #include "checkrt/cp850.h"
-#include "checkrt/frame.h"
+#include "checkrt/endings.h"
 #include "tour_state.h"
 
 namespace tourcheck {

@@ -2,7 +2,8 @@
 
 #include "answer_file.h"
 #include "checkrt/cp850.h"
-#include "checkrt/frame.h"
+#include "checkrt/arguments.h"
+#include "checkrt/endings.h"
 #include "length_verdict.h"
 #include "report_lines.h"
 #include "route_checks.h"

@@ -6,6 +6,7 @@
 
 #include "judge_tour.h"
 
+#include "checkrt/endings.h"
 #include "figure_text.h"
 #include "judge_errors.h"
 #include "tour_main.h"

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "checkrt/console_report.h"
-#include "checkrt/frame.h"
+#include "checkrt/endings.h"
 
 namespace scripted {
 

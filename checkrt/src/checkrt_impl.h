@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "checkrt/extended.h"
-#include "checkrt/frame.h"
+#include "checkrt/endings.h"
 #include "checkrt/io_status.h"
 #include "checkrt/short_text.h"
 #include "checkrt/text_reader.h"
@@ -90,6 +90,9 @@ extern RunState runState;
 
 // Opens the four channels on the standard handles (start-up step 3).
 void initialiseRunState(int argc, char** argv);
+// Splits the platform's command-line text where it hands over one (start-up
+// step 3.3).
+void splitPlatformCommandLine();
 // The same on the given standard input, output and error handles.
 void initialiseRunStateOn(const platform::Handle (&handles)[3], int argc, char** argv);
 
@@ -132,7 +135,7 @@ void rememberOpenedHandle(platform::Handle handle);
 
 // The numbers of the run-time errors the library raises itself; the range
 // check (201), which the programs raise too, and the floating-point overflow
-// (205), which the tools around them look for, are in frame.h.
+// (205), which the tools around them look for, are in endings.h.
 inline constexpr std::uint16_t errorDivisionByZero = 200;
 inline constexpr std::uint16_t errorStackOverflow = 202;
 inline constexpr std::uint16_t errorFloatUnderflow = 206;

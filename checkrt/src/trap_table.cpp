@@ -1,4 +1,4 @@
-#include "checkrt/frame.h"
+#include "checkrt/endings.h"
 #include "checkrt_impl.h"
 
 namespace checkrt {

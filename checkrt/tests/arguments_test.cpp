@@ -1,10 +1,11 @@
 // The argument list as the main routine sees it.
 
+#include "checkrt/arguments.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "checkrt/frame.h"
 #include "checkrt_impl.h"
 
 namespace {

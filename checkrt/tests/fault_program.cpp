@@ -1,7 +1,9 @@
 // Runs inside the frame and ends as its argument says: by a fault, a
 // run-time error, halt or a failed write, to show each ending end to end.
 
+#include "checkrt/arguments.h"
 #include "checkrt/console_report.h"
+#include "checkrt/endings.h"
 #include "checkrt/extended.h"
 #include "checkrt/frame.h"
 #include "platform/platform.h"

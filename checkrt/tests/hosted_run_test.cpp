@@ -5,6 +5,8 @@
 #include "checkrt/hosted_run.h"
 
 #include <gtest/gtest.h>
+
+#include "checkrt/arguments.h"
 #if !defined(_WIN32)
 #include <signal.h>
 #endif

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "checkrt/arguments.h"
 #include "checkrt/console_report.h"
 #include "checkrt/extended.h"
 #include "checkrt/frame.h"

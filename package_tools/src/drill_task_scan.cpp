@@ -1,7 +1,7 @@
 #include "drill_task_scan.h"
 
 #include "checker_run.h"
-#include "checkrt/frame.h"
+#include "checkrt/arguments.h"
 
 namespace package_tools {
 

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "canonical_layout.h"
+#include "checkrt/arguments.h"
+#include "checkrt/endings.h"
 #include "drill_task.h"
 #include "task_reading.h"
 #include "validator_program.h"

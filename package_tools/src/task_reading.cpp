@@ -1,6 +1,7 @@
 #include "task_reading.h"
 
 #include "checker_run.h"
+#include "checkrt/endings.h"
 #include "checkrt/frame.h"
 #include "checkrt/io_status.h"
 #include "checkrt/run_error_meaning.h"

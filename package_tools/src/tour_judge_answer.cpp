@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "checker_run.h"
+#include "checkrt/arguments.h"
 #include "checkrt/extended.h"
 #include "checkrt/real_reading.h"
 #include "checkrt/real_text.h"

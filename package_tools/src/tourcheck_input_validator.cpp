@@ -8,6 +8,8 @@
 #include <string>
 
 #include "canonical_layout.h"
+#include "checkrt/arguments.h"
+#include "checkrt/endings.h"
 #include "checkrt/extended.h"
 #include "leg_length.h"
 #include "task_input.h"

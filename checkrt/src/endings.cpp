@@ -1,0 +1,66 @@
+// The three endings and the exit sequence they share: halt, run-time errors
+// (RunError, ioCheck, traps, held overflows) and, through runProgram, the
+// normal end.
+
+#include "checkrt/endings.h"
+
+#include "checkrt_impl.h"
+
+namespace checkrt {
+
+void trapContinuation(platform::TrapKind kind, const void* location, void* const* frame,
+                      const void* stackPointer) {
+  const TrapEntry entry = trapEntry(kind);
+  if (entry.resetsFloatingPoint) platform::resetFloatingPoint();
+  raiseRunError(entry.number, location, frame, stackPointer);
+}
+
+void halt(std::uint8_t code) {
+  runState.exitCode = code;
+  exitSequence();
+}
+
+void RunError(std::uint16_t number) {
+  raiseRunError(number, CHECKRT_CALLER_SITE());
+}
+
+void ioCheck() {
+  if (IoStatus == 0) return;
+  const std::uint16_t number = IoStatus;
+  IoStatus = 0;
+  raiseRunError(number, CHECKRT_CALLER_SITE());
+}
+
+void raiseRunError(std::uint16_t number, const void* location, void* const* frame,
+                   const void* stackFloor) {
+  // A fault while the report is written: the first error's number stands, and
+  // so does the part of its report that was not yet written out.
+  if (runState.exiting) {
+    if (!runState.faultedWhileExiting && runState.errorReport.pending > 0) {
+      runState.faultedWhileExiting = true;  // the write-out may be what faulted
+      runState.errorReport.writeOut(runState.errorReport);
+    }
+    exitSequence();
+  }
+  runState.errorNumber = number;
+  runState.exitCode = number;
+  runState.errorLocation = location;
+  runState.errorFrame = frame;
+  runState.stackFloor = stackFloor;
+  exitSequence();
+}
+
+void exitSequence() {
+  if (!runState.exiting) {
+    runState.exiting = true;
+    if (runState.errorLocation != nullptr) {
+      noteReportStart();
+      writeErrorReport();
+    }
+  }
+  platform::removeTrapHandler();
+  if (runState.host != nullptr) returnToHost();
+  platform::exitProcess(runState.exitCode);
+}
+
+}  // namespace checkrt
