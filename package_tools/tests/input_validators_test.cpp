@@ -61,6 +61,9 @@ const ValidatorCase cases[] = {
     {"DrillNoBlocks", drill, "0 5\n", 43, 43, "N = 0"},
     {"DrillTooManyBlocks", drill, "1001 5\n", 43, 43, "run-time error 201"},
     {"DrillNegativeCount", drill, "-1 5\n", 43, 43, "run-time error 201"},
+    // A count, then no M at all: the fault's place is sought with N - 1 and N.
+    {"DrillLowestCountAlone", drill, "-2147483648", 43, 43, "at the first line"},
+    {"DrillHighestCountAlone", drill, "2147483647", 43, 43, "at the first line"},
     {"DrillWordForBlock", drill, "4 10\n4\n3\nx\n2\n1 5\n2 3\n1 4\n", 43, 43, "at block 3"},
     {"DrillWordForJoint", drill, "4 10\n4\n3\n5\n2\n1 5\nq 3\n1 4\n", 43, 43, "at joint 2"},
     {"DrillWordForLimit", drill, "4 x\n", 43, 43, "the first line"},
