@@ -9,9 +9,9 @@
 
 #include "canonical_layout.h"
 #include "checkrt/extended.h"
-#include "task_reading.h"
 #include "leg_length.h"
 #include "task_input.h"
+#include "task_reading.h"
 #include "tour_state.h"
 #include "validator_program.h"
 
@@ -94,8 +94,8 @@ Findings validateTour(std::string_view task, const package_tools::ValidatorOptio
   Findings findings;
   const TourReading reading = readTourTask(task);
   if (reading.code != 0) {
-    findings.push_back("tourcheck cannot read the task (" + package_tools::readingFault(reading.code) +
-                       ") at " + faultPlace(reading));
+    findings.push_back("tourcheck cannot read the task (" +
+                       package_tools::readingFault(reading.code) + ") at " + faultPlace(reading));
     return findings;
   }
   const TourReading extended = readTourTask(package_tools::withTokenAfterEnd(task));

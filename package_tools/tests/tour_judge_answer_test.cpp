@@ -121,7 +121,8 @@ TEST(TourAnswerLength, ReadsBackExactly) {
 
 TEST(TourAnswerRoute, RefusesWhatTheCheckerWouldReject) {
   const std::string task = std::string(SOURCE_DIR) + "/examples/tourcheck/cities.txt";
-  EXPECT_NE(package_tools::makeTourAnswer(task, {1, 3, 3}).failure.find("twice"), std::string::npos);
+  EXPECT_NE(package_tools::makeTourAnswer(task, {1, 3, 3}).failure.find("twice"),
+            std::string::npos);
   EXPECT_NE(package_tools::makeTourAnswer(task, {2, 3, 1}).failure.find("start and end"),
             std::string::npos);
   EXPECT_NE(package_tools::makeTourAnswer(task, {1, 4, 2, 1}).failure.find("not in 1..3"),
