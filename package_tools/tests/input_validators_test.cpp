@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -125,15 +126,19 @@ TEST(InputValidatorArguments, FeedbackFolderGetsTheReasons) {
   EXPECT_EQ(readFileBytes(folder.file("judgemessage.txt")), run.output);
 }
 
-TEST(InputValidatorArguments, UnknownOptionIsNeitherVerdict) {
+// A verdict whose message is lost is no verdict: the caller asked for both.
+TEST(InputValidatorArguments, FeedbackThatCannotBeWrittenIsNeitherVerdict) {
   TemporaryFolder folder;
-  writeFileBytes(folder.file("task.in"), triangle);
+  writeFileBytes(folder.file("task.in"), "0\n");
+  std::filesystem::create_directories(folder.file("feedback/judgemessage.txt"));
   ProgramOptions options;
   options.inputPath = folder.file("task.in");
-  EXPECT_EQ(runProgram(tour, {"--strikt"}, options).exitCode, 2);
-  const ProgramRun help = runProgram(drill, {"--help"}, options);
-  EXPECT_EQ(help.exitCode, 0);
-  EXPECT_NE(help.output.find("usage: drillcheck-input-validator"), std::string::npos);
+  options.errorPath = folder.file("stderr");
+  const ProgramRun run = runProgram(drill, {folder.file("feedback")}, options);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(readFileBytes(options.errorPath)
+                .find("cannot write " + folder.file("feedback/judgemessage.txt")),
+            std::string::npos);
 }
 
 }  // namespace
