@@ -154,7 +154,7 @@ TEST_F(DrillcheckAnswerTest, WrongArgumentCountWritesTheUsage) {
   options.errorPath = folder.file("stderr");
   for (const auto& arguments : {std::vector<std::string>{}, std::vector<std::string>{"a", "b"}}) {
     const ProgramRun run = runProgram(DRILLCHECK_ANSWER_PATH, arguments, options);
-    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.output, "");
     EXPECT_EQ(readFileBytes(options.errorPath),
               "usage: drillcheck-answer TASK_FILE > ANSWER_FILE\n");

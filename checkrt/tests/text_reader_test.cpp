@@ -228,6 +228,16 @@ const ScriptCase tokenCases[] = {
     {"300 digits are tokens of 255 and 45",
      std::string(300, '1'),
      {integer(0, 106), integer(0, 106), fileEnd(true)}},
+    // A block's first read takes a real through the token buffer; one that
+    // lies whole in a block already read (here by atFileEnd) is taken in
+    // place: the same 255 bytes either way.
+    {"a real of 255 bytes through the token buffer",
+     std::string(252, '0') + "1.5 7",
+     {real(1.5), integer(7)}},
+    {"a real of 255 bytes in place",
+     std::string(252, '0') + "1.5 7",
+     {fileEnd(false), real(1.5), integer(7)}},
+    {"a real of 256 bytes is cut after 255", std::string(253, '0') + "1.5", {real(1), integer(5)}},
     {"reals share the token rules",
      "  1.5\r\n-2.25e1 x\n\t",
      {real(1.5), lineEnd(true), real(-22.5), real(0, 106), lineEnd(true), real(0), real(0, 106)}},

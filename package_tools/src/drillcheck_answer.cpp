@@ -14,8 +14,15 @@
 #include "drill_judge_answer.h"
 #include "drill_task.h"
 #include "drill_task_scan.h"
+#include "tool_options.h"
 
 namespace {
+
+const package_tools::ToolUsage usage{
+    "drillcheck-answer", "TASK_FILE > ANSWER_FILE",
+    "Writes the judge answer of the drilling task TASK_FILE (empty: standard input):\n"
+    "the holes of the optimum drillcheck itself finds, which it judges OK. Exit 0\n"
+    "written, 1 refused (the reason on standard error), 2 a wrong call.\n"};
 
 std::string readFailure(std::uint16_t number) {
   return "drillcheck cannot read the task: run-time error " + std::to_string(number) + " (" +
@@ -34,11 +41,10 @@ drillcheck::DrillTask task;
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fputs("usage: drillcheck-answer TASK_FILE > ANSWER_FILE\n", stderr);
-    return 1;
-  }
+  if (const auto code = package_tools::standardOption(argc, argv, usage)) return *code;
+  if (argc != 2) return package_tools::wrongCall(usage);
   const char* const path = argv[1];
+  if (path[0] == '-') return package_tools::wrongCall(usage, std::string("unknown option ") + path);
   const package_tools::TaskScan scan = package_tools::scanTaskAsTheChecker(path, task);
   if (!scan.failure.empty()) return fail(path, scan.failure);
   if (!scan.read) return fail(path, readFailure(scan.runError));

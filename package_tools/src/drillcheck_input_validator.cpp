@@ -2,6 +2,7 @@
 // reads it without a fault and its optimum is the least time of a valid set
 // of holes, which some answer can then reach.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -45,7 +46,9 @@ std::string faultPlace(std::string_view bytes) {
     while (count < last && a[count + 1] == b[count + 1]) ++count;
     return count;
   };
-  const std::int32_t n = task.blockCount;
+  // The count a failed reading left may be any integer: only what the tables
+  // hold is searched, and n - 1 stays in range.
+  const std::int32_t n = std::clamp(task.blockCount, std::int32_t{0}, drillcheck::maxBlocks);
   const std::int32_t blocks = reached(first.blockMass, task.blockMass, n);
   const std::int32_t joints = reached(first.jointMass, task.jointMass, n - 1);
   if (joints > 0) return "joint " + std::to_string(joints);

@@ -1,46 +1,44 @@
-// tourcheck-answer TASK [CITY ...]: writes a judge answer for a tour task on
+// tourcheck-answer TASK_FILE [CITY ...]: writes a judge answer for a tour task on
 // standard output, one that tourcheck accepts.
 
 #include <charconv>
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "tool_options.h"
 #include "tour_judge_answer.h"
 
 namespace {
 
-void printUsage(std::FILE* to) {
-  std::fprintf(to,
-               "usage: tourcheck-answer TASK [CITY ...]\n"
-               "Writes the answer file for the tour task TASK: the route 1, 2, ..., N, 1, or the\n"
-               "one given (N+1 city numbers, or N closed by the first again), with its length\n"
-               "as tourcheck computes it.\n");
-}
+const package_tools::ToolUsage usage{
+    "tourcheck-answer", "TASK_FILE [CITY ...] > ANSWER_FILE",
+    "Writes the answer file for the tour task TASK_FILE: the route 1, 2, ..., N, 1, or\n"
+    "the one given (N+1 city numbers, or N closed by the first again), with its\n"
+    "length as tourcheck computes it. Exit 0 written, 1 refused (the reason on\n"
+    "standard error), 2 a wrong call.\n"};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 2 && std::string_view(argv[1]) == "--help") {
-    printUsage(stdout);
-    return 0;
-  }
-  if (argc < 2 || argv[1][0] == '-') {
-    printUsage(stderr);
-    return 2;
-  }
+  if (const auto code = package_tools::standardOption(argc, argv, usage)) return *code;
+  if (argc < 2) return package_tools::wrongCall(usage);
+  const std::string task = argv[1];
+  // The checker's own run of the answer reads it from standard input.
+  if (task.empty()) return package_tools::wrongCall(usage, "the task file's name is empty");
+  if (task.starts_with('-')) return package_tools::wrongCall(usage, "unknown option " + task);
   std::vector<long> route;
   for (int i = 2; i < argc; ++i) {
     const std::string_view text = argv[i];
     long city = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), city);
     if (error != std::errc{} || end != text.data() + text.size()) {
-      std::fprintf(stderr, "tourcheck-answer: %s is not a city number\n", argv[i]);
-      return 2;
+      return package_tools::wrongCall(usage, std::string(text) + " is not a city number");
     }
     route.push_back(city);
   }
-  const package_tools::TourAnswer answer = package_tools::makeTourAnswer(argv[1], route);
+  const package_tools::TourAnswer answer = package_tools::makeTourAnswer(task, route);
   if (!answer.failure.empty()) {
     std::fprintf(stderr, "tourcheck-answer: %s\n", answer.failure.c_str());
     return 1;

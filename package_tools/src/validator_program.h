@@ -12,9 +12,6 @@ namespace package_tools {
 
 inline constexpr int exitValid = 42;
 inline constexpr int exitInvalid = 43;
-// A wrong argument: neither verdict, so that a misconfigured package fails
-// loudly instead of accepting every file.
-inline constexpr int exitUsage = 2;
 
 struct ValidatorOptions {
   // Also demand the canonical form: single blanks, LF line ends, nothing
@@ -26,7 +23,9 @@ struct ValidatorOptions {
 using Findings = std::vector<std::string>;
 using ValidateTask = Findings (*)(std::string_view task, const ValidatorOptions& options);
 
-// The whole program: arguments, standard input, verdict and exit code.
+// The whole program: arguments, standard input, verdict and exit code. A
+// wrong call, or a feedback folder that cannot take the message, exits 2
+// (exitWrongCall), neither verdict.
 int runValidator(int argc, char** argv, const char* name, ValidateTask validate);
 
 }  // namespace package_tools

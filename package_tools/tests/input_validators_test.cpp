@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "run_program.h"
+#include "tour_judge_answer.h"
 
 namespace {
 
@@ -55,12 +59,21 @@ const ValidatorCase cases[] = {
     {"TourCoordinatesOverLines", tour, "3\n0\n0\n3 0\n3 4\n", 42, 43,
      "line 2: 1 token, expected 2"},
     {"TourLongToken", tour, "1\n" + std::string(300, '1') + " 0\n", 42, 43, "longer than 255"},
+    // The checker's reader cuts a token after 255 bytes: its first 255 are x.
+    {"TourTokenOf255Bytes", tour, "1\n1" + std::string(254, '0') + " 0\n", 42, 42, ""},
+    {"TourTokenOf256Bytes", tour, "1\n1" + std::string(255, '0') + " 0\n", 42, 43,
+     "line 2: token 1000"},
+    // A real may be -0 (the drilling task's integers may not).
+    {"TourMinusZero", tour, "1\n-0 -0.0\n", 42, 42, ""},
 
     {"DrillCanonical", drill, rock, 42, 42, ""},
     {"DrillOneBlock", drill, "1 5\n5\n", 42, 42, ""},
     {"DrillNoBlocks", drill, "0 5\n", 43, 43, "N = 0"},
     {"DrillTooManyBlocks", drill, "1001 5\n", 43, 43, "run-time error 201"},
     {"DrillNegativeCount", drill, "-1 5\n", 43, 43, "run-time error 201"},
+    // A count, then no M at all: the fault's place is sought with N - 1 and N.
+    {"DrillLowestCountAlone", drill, "-2147483648", 43, 43, "at the first line"},
+    {"DrillHighestCountAlone", drill, "2147483647", 43, 43, "at the first line"},
     {"DrillWordForBlock", drill, "4 10\n4\n3\nx\n2\n1 5\n2 3\n1 4\n", 43, 43, "at block 3"},
     {"DrillWordForJoint", drill, "4 10\n4\n3\n5\n2\n1 5\nq 3\n1 4\n", 43, 43, "at joint 2"},
     {"DrillWordForLimit", drill, "4 x\n", 43, 43, "the first line"},
@@ -75,10 +88,22 @@ const ValidatorCase cases[] = {
      "the rock's mass"},
     {"DrillTimesBeyond32Bits", drill, "3 5\n1\n1\n1\n0 2000000000\n0 2000000000\n", 43, 43,
      "drilling times"},
+    // Each 32-bit sum at its bound, and one beyond it.
+    {"DrillMassAtInt32Max", drill, "2 2147483647\n1073741824\n1073741823\n0 1\n", 42, 42, ""},
+    {"DrillMassOneBeyond", drill, "2 2147483647\n1073741824\n1073741823\n1 1\n", 43, 43,
+     "the rock's mass, 2147483648,"},
+    {"DrillTimesAtInt32Max", drill, "3 5\n1\n1\n1\n0 2147483646\n0 1\n", 42, 42, ""},
+    {"DrillTimesOneAboveMax", drill, "3 5\n1\n1\n1\n0 2147483647\n0 1\n", 43, 43, "drilling times"},
+    {"DrillTimesAtInt32Min", drill, "3 5\n1\n1\n1\n0 -2147483647\n0 -1\n", 42, 42, ""},
+    {"DrillTimesOneBelowMin", drill, "3 5\n1\n1\n1\n0 -2147483648\n0 -1\n", 43, 43,
+     "drilling times"},
     {"DrillSurplusToken", drill, "4 10\n4\n3\n5\n2\n1 5 7\n2 3\n1 4\n", 42, 43, "line 6: 3 tokens"},
     {"DrillTrailingText", drill, rock + "rest\n", 42, 43, "line 9: more after"},
     {"DrillPlusSign", drill, "4 +10\n4\n3\n5\n2\n1 5\n2 3\n1 4\n", 42, 43, "line 1: token +10"},
     {"DrillLeadingZero", drill, "4 10\n04\n3\n5\n2\n1 5\n2 3\n1 4\n", 42, 43, "line 2: token 04"},
+    // An integer's zero has one form.
+    {"DrillZero", drill, "2 5\n1\n1\n0 0\n", 42, 42, ""},
+    {"DrillMinusZero", drill, "2 5\n1\n1\n0 -0\n", 42, 43, "line 4: token -0 is not"},
 };
 
 class InputValidatorTest : public ::testing::TestWithParam<ValidatorCase> {};
@@ -90,8 +115,7 @@ ProgramRun validate(const ValidatorCase& c, const std::vector<std::string>& argu
   return runProgram(c.validator, arguments, options);
 }
 
-TEST_P(InputValidatorTest, GivesItsVerdictAndReason) {
-  const ValidatorCase& c = GetParam();
+void expectVerdict(const ValidatorCase& c) {
   TemporaryFolder folder;
   writeFileBytes(folder.file("task.in"), c.task);
   const ProgramRun plain = validate(c, {}, folder);
@@ -105,11 +129,32 @@ TEST_P(InputValidatorTest, GivesItsVerdictAndReason) {
   }
 }
 
+TEST_P(InputValidatorTest, GivesItsVerdictAndReason) {
+  expectVerdict(GetParam());
+}
+
 std::string caseName(const ::testing::TestParamInfo<ValidatorCase>& c) {
   return c.param.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Tasks, InputValidatorTest, ::testing::ValuesIn(cases), caseName);
+
+// Three cities, the first x away from the other two at the origin: every tour
+// of N legs up to half the double range is accepted, with a leg of exactly
+// that over N; a leg one ulp longer is refused. x is written as a text the
+// checker reads back as exactly x.
+TEST(InputValidatorBounds, TourLengthAtHalfTheDoubleRange) {
+  const double longest = DBL_MAX / 2 / 3;
+  const auto task = [](double x) {
+    bool exact = false;
+    const std::string text = package_tools::lengthText(x, exact);
+    EXPECT_TRUE(exact) << text;
+    return "3\n" + text + " 0\n0 0\n0 0\n";
+  };
+  expectVerdict({"AtTheBound", tour, task(longest), 42, 42, ""});
+  expectVerdict({"OneUlpBeyond", tour, task(std::nextafter(longest, DBL_MAX)), 43, 43,
+                 "longer than the double range"});
+}
 
 // problemtools passes the flags, DOMjudge-style callers a feedback folder too.
 TEST(InputValidatorArguments, FeedbackFolderGetsTheReasons) {
@@ -122,15 +167,19 @@ TEST(InputValidatorArguments, FeedbackFolderGetsTheReasons) {
   EXPECT_EQ(readFileBytes(folder.file("judgemessage.txt")), run.output);
 }
 
-TEST(InputValidatorArguments, UnknownOptionIsNeitherVerdict) {
+// A verdict whose message is lost is no verdict: the caller asked for both.
+TEST(InputValidatorArguments, FeedbackThatCannotBeWrittenIsNeitherVerdict) {
   TemporaryFolder folder;
-  writeFileBytes(folder.file("task.in"), triangle);
+  writeFileBytes(folder.file("task.in"), "0\n");
+  std::filesystem::create_directories(folder.file("feedback/judgemessage.txt"));
   ProgramOptions options;
   options.inputPath = folder.file("task.in");
-  EXPECT_EQ(runProgram(tour, {"--strikt"}, options).exitCode, 2);
-  const ProgramRun help = runProgram(drill, {"--help"}, options);
-  EXPECT_EQ(help.exitCode, 0);
-  EXPECT_NE(help.output.find("usage: drillcheck-input-validator"), std::string::npos);
+  options.errorPath = folder.file("stderr");
+  const ProgramRun run = runProgram(drill, {folder.file("feedback")}, options);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(readFileBytes(options.errorPath)
+                .find("cannot write " + folder.file("feedback/judgemessage.txt")),
+            std::string::npos);
 }
 
 }  // namespace
