@@ -37,10 +37,10 @@ void fillTables(std::int32_t value) {
 std::string faultPlace(std::string_view bytes) {
   static DrillTask first;
   fillTables(INT32_MIN);
-  package_tools::runReading(readDrillTask, bytes);
+  package_tools::readingExitCode(readDrillTask, bytes);
   first = task;
   fillTables(INT32_MAX);
-  package_tools::runReading(readDrillTask, bytes);
+  package_tools::readingExitCode(readDrillTask, bytes);
   auto reached = [](const std::int32_t* a, const std::int32_t* b, std::int32_t last) {
     std::int32_t count = 0;
     while (count < last && a[count + 1] == b[count + 1]) ++count;
@@ -96,14 +96,14 @@ void checkModel(Findings& findings) {
 
 Findings validateDrill(std::string_view bytes, const package_tools::ValidatorOptions& options) {
   Findings findings;
-  if (const std::uint16_t code = package_tools::runReading(readDrillTask, bytes); code != 0) {
+  if (const std::uint16_t code = package_tools::readingExitCode(readDrillTask, bytes); code != 0) {
     findings.push_back(
         "drillcheck cannot read the task (" + package_tools::readingFault(code) + ") at " +
         (code == checkrt::errorRangeCheck ? "the block count N" : faultPlace(bytes)));
     return findings;
   }
   const std::string extended = package_tools::withTokenAfterEnd(bytes);
-  if (package_tools::runReading(readDrillTask, extended) != 0) {
+  if (package_tools::readingExitCode(readDrillTask, extended) != 0) {
     findings.push_back("the file ends before " + faultPlace(extended) +
                        " is complete (drillcheck would read a missing number as 0)");
     return findings;
@@ -124,5 +124,5 @@ Findings validateDrill(std::string_view bytes, const package_tools::ValidatorOpt
 }  // namespace
 
 int main(int argc, char** argv) {
-  return package_tools::runValidator(argc, argv, "drillcheck-input-validator", validateDrill);
+  return package_tools::validatorMain(argc, argv, "drillcheck-input-validator", validateDrill);
 }

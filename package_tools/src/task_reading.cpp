@@ -8,7 +8,7 @@
 
 namespace package_tools {
 
-std::uint16_t runReading(checkrt::MainRoutine reading, std::string_view task) {
+std::uint16_t readingExitCode(checkrt::MainRoutine reading, std::string_view task) {
   using checker_run::CheckFile;
   // The report of a run-time error is not shown: its code says what failed.
   const checker_run::CheckerRun run = checker_run::runChecker(
@@ -26,20 +26,8 @@ std::string readingFault(std::uint16_t code) {
     return "the reading cannot be run here: the system refuses the run-time library's trap "
            "handler";
   }
-  const std::string head = "run-time error " + std::to_string(code) + ": ";
-  // The organiser's words for what a task can cause; the library's for the rest.
-  switch (code) {
-    case checkrt::ioBadNumber:
-      return head +
-             "a token that is not a number as the checker reads numbers, or no number "
-             "left where one is read";
-    case checkrt::errorRangeCheck:
-      return head + "a count outside the checker's tables";
-    case checkrt::errorFloatOverflow:
-      return head + "a number too large for a double";
-    default:
-      return head + std::string(checkrt::runErrorMeaning(code));
-  }
+  return "run-time error " + std::to_string(code) + ": " +
+         std::string(checkrt::runErrorMeaning(code));
 }
 
 }  // namespace package_tools

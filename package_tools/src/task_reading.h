@@ -14,7 +14,7 @@ namespace package_tools {
 // number (the reading never halts); readingNotRun when it could not be run.
 // The reading opens the task as argument 1.
 inline constexpr std::uint16_t readingNotRun = 0xFFFF;
-std::uint16_t runReading(checkrt::MainRoutine reading, std::string_view task);
+std::uint16_t readingExitCode(checkrt::MainRoutine reading, std::string_view task);
 
 // The task with a token after its end that no number reading accepts. A
 // reading that succeeds on the task but fails on this reached past the task's

@@ -21,7 +21,7 @@ namespace {
 
 // The hosted routines take no arguments: their data lives here, one run at a
 // time.
-struct Request {
+struct RoutineData {
   std::vector<long> route;
   std::string failure;
   double length = 0;
@@ -29,12 +29,12 @@ struct Request {
   std::size_t exactCandidate = 0;  // candidates.size(): none
   std::string reportText;
 };
-Request request;
+RoutineData data;
 
 // The routine in a hosted run on the task file and the answer's bytes; the
 // exit code (0xFFFF when it could not be run), and the output where asked for.
-std::uint16_t runHostedOn(checker_run::Checker routine, const std::string& taskPath,
-                          std::string_view answer, std::string* output = nullptr) {
+std::uint16_t hostedExitCode(checker_run::Checker routine, const std::string& taskPath,
+                             std::string_view answer, std::string* output = nullptr) {
   using checker_run::CheckFile;
   const CheckFile task = taskPath.empty() ? CheckFile::ofBytes("") : CheckFile::atPath(taskPath);
   const checker_run::CheckerRun run =
@@ -47,9 +47,9 @@ std::uint16_t runHostedOn(checker_run::Checker routine, const std::string& taskP
 // the checker's route checks would reject: legLength only takes cities 1..N.
 bool placeRoute() {
   const std::int16_t n = tourcheck::cityCount;
-  std::vector<long>& route = request.route;
+  std::vector<long>& route = data.route;
   if (n < 1) {
-    request.failure = "the task has no cities (N = " + std::to_string(n) + ")";
+    data.failure = "the task has no cities (N = " + std::to_string(n) + ")";
     return false;
   }
   if (route.empty()) {
@@ -57,26 +57,26 @@ bool placeRoute() {
   }
   if (route.size() == static_cast<std::size_t>(n)) route.push_back(route.front());
   if (route.size() != static_cast<std::size_t>(n) + 1) {
-    request.failure = "a route of " + std::to_string(n) + " cities needs " + std::to_string(n + 1) +
-                      " city numbers (or " + std::to_string(n) + ")";
+    data.failure = "a route of " + std::to_string(n) + " cities needs " + std::to_string(n + 1) +
+                   " city numbers (or " + std::to_string(n) + ")";
     return false;
   }
   std::vector<bool> seen(n + 1, false);
   for (std::size_t i = 0; i < route.size(); ++i) {
     const long city = route[i];
     if (city < 1 || city > n) {
-      request.failure = "city " + std::to_string(city) + " is not in 1.." + std::to_string(n);
+      data.failure = "city " + std::to_string(city) + " is not in 1.." + std::to_string(n);
       return false;
     }
     if (i > 0 && seen[city]) {
-      request.failure = "city " + std::to_string(city) + " stands twice in the route";
+      data.failure = "city " + std::to_string(city) + " stands twice in the route";
       return false;
     }
     if (i > 0) seen[city] = true;
     tourcheck::route[i] = static_cast<std::int16_t>(city);
   }
   if (route.front() != 1 || route.back() != 1) {
-    request.failure = "the route must start and end at city 1";
+    data.failure = "the route must start and end at city 1";
     return false;
   }
   return true;
@@ -86,7 +86,7 @@ bool placeRoute() {
   tourcheck::readTaskInput(checkrt::argText(1));
   if (!placeRoute()) return;
   tourcheck::computeTourLength();
-  request.length = tourcheck::findings.tourLength;
+  data.length = tourcheck::findings.tourLength;
 }
 
 bool readsBackAs(std::string_view text, double value) {
@@ -101,15 +101,15 @@ bool readsBackAs(std::string_view text, double value) {
 }
 
 [[gnu::noinline]] void findExactText() {
-  const checkrt::RealText text = checkrt::realToText(request.length);
-  request.reportText.assign(text.bytes, checkrt::realTextLength);
+  const checkrt::RealText text = checkrt::realToText(data.length);
+  data.reportText.assign(text.bytes, checkrt::realTextLength);
   // The sign's place is a blank for every length; the line needs none.
-  if (request.reportText.front() == ' ') request.reportText.erase(0, 1);
-  request.candidates.insert(request.candidates.begin(), request.reportText);
-  request.exactCandidate = request.candidates.size();
-  for (std::size_t i = 0; i < request.candidates.size(); ++i) {
-    if (readsBackAs(request.candidates[i], request.length)) {
-      request.exactCandidate = i;
+  if (data.reportText.front() == ' ') data.reportText.erase(0, 1);
+  data.candidates.insert(data.candidates.begin(), data.reportText);
+  data.exactCandidate = data.candidates.size();
+  for (std::size_t i = 0; i < data.candidates.size(); ++i) {
+    if (readsBackAs(data.candidates[i], data.length)) {
+      data.exactCandidate = i;
       return;
     }
   }
@@ -135,29 +135,29 @@ std::vector<std::string> decimalTexts(double value) {
 }  // namespace
 
 std::string lengthText(double length, bool& exact) {
-  request.length = length;
-  request.candidates = decimalTexts(length);
-  runHostedOn({"tourcheck-answer", findExactText}, "", "");
-  exact = request.exactCandidate < request.candidates.size();
-  return exact ? request.candidates[request.exactCandidate] : request.reportText;
+  data.length = length;
+  data.candidates = decimalTexts(length);
+  hostedExitCode({"tourcheck-answer", findExactText}, "", "");
+  exact = data.exactCandidate < data.candidates.size();
+  return exact ? data.candidates[data.exactCandidate] : data.reportText;
 }
 
 TourAnswer makeTourAnswer(const std::string& taskPath, std::vector<long> route) {
   TourAnswer answer;
-  request = Request{};
-  request.route = std::move(route);
-  if (const std::uint16_t code = runHostedOn({"tourcheck-answer", computeLength}, taskPath, "");
+  data = RoutineData{};
+  data.route = std::move(route);
+  if (const std::uint16_t code = hostedExitCode({"tourcheck-answer", computeLength}, taskPath, "");
       code != 0) {
     answer.failure =
         "tourcheck cannot read the task " + taskPath + ": run-time error " + std::to_string(code);
     return answer;
   }
-  if (!request.failure.empty()) {
-    answer.failure = request.failure;
+  if (!data.failure.empty()) {
+    answer.failure = data.failure;
     return answer;
   }
-  answer.length = request.length;
-  const std::vector<long> placed = request.route;
+  answer.length = data.length;
+  const std::vector<long> placed = data.route;
   answer.text = lengthText(answer.length, answer.exact) + "\n";
   for (std::size_t i = 0; i < placed.size(); ++i) {
     if (i > 0) answer.text += ' ';
@@ -168,7 +168,7 @@ TourAnswer makeTourAnswer(const std::string& taskPath, std::vector<long> route) 
   // The checker's own verdict on the answer decides.
   std::string report;
   const std::uint16_t verdict =
-      runHostedOn({"tourcheck", tourcheck::tourMain}, taskPath, answer.text, &report);
+      hostedExitCode({"tourcheck", tourcheck::tourMain}, taskPath, answer.text, &report);
   if (verdict != 0) {
     answer.failure = "tourcheck does not accept the answer (exit code " + std::to_string(verdict) +
                      "): " + report;

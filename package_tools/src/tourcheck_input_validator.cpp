@@ -44,7 +44,7 @@ TourReading readTourTask(std::string_view task) {
   tourcheck::cityCount = noCityCount;
   for (double& x : tourcheck::cityX) x = std::numeric_limits<double>::quiet_NaN();
   TourReading reading;
-  reading.code = package_tools::runReading(readTour, task);
+  reading.code = package_tools::readingExitCode(readTour, task);
   reading.cityCount = tourcheck::cityCount;
   while (reading.citiesReached < tourcheck::maxCities &&
          !std::isnan(tourcheck::cityX[reading.citiesReached + 1])) {
@@ -82,7 +82,7 @@ double longestLeg = 0;
 // longest leg bounds every tour and every partial sum; half the range leaves
 // room for the sums' roundings.
 void checkLegs(std::string_view task, Findings& findings) {
-  if (package_tools::runReading(measureLegs, task) == checkrt::errorFloatOverflow) {
+  if (package_tools::readingExitCode(measureLegs, task) == checkrt::errorFloatOverflow) {
     findings.push_back("the distance between cities " + std::to_string(legFrom) + " and " +
                        std::to_string(legTo) + " is beyond the double range");
     return;
@@ -124,5 +124,5 @@ Findings validateTour(std::string_view task, const package_tools::ValidatorOptio
 }  // namespace
 
 int main(int argc, char** argv) {
-  return package_tools::runValidator(argc, argv, "tourcheck-input-validator", validateTour);
+  return package_tools::validatorMain(argc, argv, "tourcheck-input-validator", validateTour);
 }

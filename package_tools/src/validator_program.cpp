@@ -79,7 +79,7 @@ std::string writeJudgeMessage(const std::string& folder, const Findings& finding
 
 }  // namespace
 
-int runValidator(int argc, char** argv, const char* name, ValidateTask validate) {
+int validatorMain(int argc, char** argv, const char* name, ValidateTask validate) {
   const ToolUsage usage{name, validatorArguments, validatorDescription};
   if (const std::optional<int> code = standardOption(argc, argv, usage)) return *code;
   const ValidatorCall call = readArguments(argc, argv);

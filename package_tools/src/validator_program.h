@@ -26,6 +26,6 @@ using ValidateTask = Findings (*)(std::string_view task, const ValidatorOptions&
 // The whole program: arguments, standard input, verdict and exit code. A
 // wrong call, or a feedback folder that cannot take the message, exits 2
 // (exitWrongCall), neither verdict.
-int runValidator(int argc, char** argv, const char* name, ValidateTask validate);
+int validatorMain(int argc, char** argv, const char* name, ValidateTask validate);
 
 }  // namespace package_tools
