@@ -13,7 +13,7 @@ namespace {
 // static storage; more is held on the heap, up to outputLimit. Filled from
 // inside the run, where nothing may throw.
 struct KeptOutput {
-  static constexpr std::size_t firstBlock = 16 * 1024;
+  static constexpr std::size_t firstBlock = 4 * 1024;
   char* bytes = nullptr;
   std::size_t capacity = 0;
   std::size_t size = 0;
@@ -95,8 +95,8 @@ CheckerRun runChecker(const Checker& checker, const CheckFile& task, const Check
   CheckerRun run;
   if (!hosted.ran) {
     run.failure =
-        "the run-time library cannot install its trap handler here (the system refuses its "
-        "signal calls), and a fault would end the check unreported";
+        "the run-time library cannot install its trap handler here (the system refuses "
+        "rt_sigaction or rt_sigprocmask), and a fault would end the check unreported";
   } else {
     run.failure = outputFailure(kept);
   }

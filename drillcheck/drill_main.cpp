@@ -1,8 +1,8 @@
 #include "drill_main.h"
 
+#include "checkrt/arguments.h"
 #include "checkrt/console_report.h"
 #include "checkrt/cp850.h"
-#include "checkrt/arguments.h"
 #include "checkrt/endings.h"
 #include "drill_task.h"
 #include "validate_answer.h"

@@ -97,8 +97,10 @@ bool piecesOnlyGrow(const DrillTask& task) {
 // stop+1..i-1. Where pieces only grow, both ends of that run only move up as i
 // does: the stop by a pointer, the least best time by a window of positions
 // whose best times rise from its front to its back.
+// The window lives in static storage: 4 KB would take much of a small stack.
+std::int32_t window[maxBlocks + 1];
+
 void slideBestTimes(DrillTask& task) {
-  std::int32_t window[maxBlocks + 1];
   std::int32_t front = 0;
   std::int32_t back = 0;
   std::int32_t stop = -1;

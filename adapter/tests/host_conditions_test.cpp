@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,6 +39,11 @@ enum class Host {
   fileAsTmpdir,
   inputClosed,
   inputWriteOnly,
+  inputUnconnectedSocket,
+  smallDataSize,
+  smallStack,
+  tinyAddressSpace,
+  noSignalCalls,
 };
 
 struct HostRun {
@@ -74,6 +80,7 @@ void applyHost(Host host) {
   }
   if (host == Host::inputClosed) ::close(0);
   if (host == Host::inputWriteOnly) ::dup2(::open("/dev/null", O_WRONLY), 0);
+  if (host == Host::inputUnconnectedSocket) ::dup2(::socket(AF_UNIX, SOCK_STREAM, 0), 0);
   if (host == Host::missingTmpdir) ::setenv("TMPDIR", "/nonexistent/tmp", 1);
   if (host == Host::fileAsTmpdir) ::setenv("TMPDIR", "/dev/null", 1);
 #if defined(CHECKERS_SANITIZE)
@@ -90,6 +97,11 @@ void applyHost(Host host) {
   if (host == Host::noFreeDescriptor) setLimit(RLIMIT_NOFILE, 3);
   if (host == Host::fewDescriptors) setLimit(RLIMIT_NOFILE, 5);
   if (host == Host::oneProcess) setLimit(RLIMIT_NPROC, 1);
+  // Near what the bare checker needs: its own data and heap, a stack well
+  // above the kernel's random shift of the stack's start, its mappings.
+  if (host == Host::smallDataSize) setLimit(RLIMIT_DATA, rlim_t{512} << 10);
+  if (host == Host::smallStack) setLimit(RLIMIT_STACK, rlim_t{32} << 10);
+  if (host == Host::tinyAddressSpace) setLimit(RLIMIT_AS, rlim_t{4} << 20);
 }
 
 // Starts the program in a process group of its own, standard input `input`,
@@ -143,6 +155,9 @@ HostRun kattisUnder(Host host, const Workspace& w) {
   std::vector<std::string> command = {adapterPath("tourcheck", "kattis"), w.task, "/nonexistent",
                                       w.folder};
   if (host == Host::noProcessStarts) command.insert(command.begin(), SECCOMP_LAUNCHER);
+  if (host == Host::noSignalCalls) {
+    command.insert(command.begin(), {SECCOMP_LAUNCHER, "--no-signal-calls"});
+  }
   int outputs[2];
   const pid_t pid = start(command, w.answer, &host, outputs);
   return finish(pid, outputs);
@@ -175,7 +190,11 @@ TEST_P(HostConditions, GiveTheVerdictOrANamedJudgeError) {
   if (adaptersOfAnotherBuild()) GTEST_SKIP() << "the host's conditions are this machine's";
   const HostCase& c = GetParam();
 #if defined(CHECKERS_SANITIZE)
-  if (c.host == Host::smallAddressSpace) GTEST_SKIP() << "the sanitizers' shadow memory";
+  if (c.host == Host::smallAddressSpace || c.host == Host::tinyAddressSpace ||
+      c.host == Host::smallDataSize || c.host == Host::smallStack) {
+    GTEST_SKIP() << "the sanitizers' shadow memory and stacks";
+  }
+  if (c.host == Host::noSignalCalls) GTEST_SKIP() << "the sanitizers' own signal handlers";
   if (c.host == Host::noFreeDescriptor) GTEST_SKIP() << "the sanitizers need descriptors to start";
 #endif
   if (c.host == Host::noFreeDescriptor && dynamicallyLinked(adapterPath("tourcheck", "kattis"))) {
@@ -219,7 +238,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "standard input (the team output) is closed"},
         HostCase{"standard input write-only", Host::inputWriteOnly, accepted, 1,
                  "standard input (the team output) is open for writing only"},
-        HostCase{"empty team output", Host::ignoredChildSignal, "", 43, "Runtime error 106"}));
+        HostCase{"empty team output", Host::ignoredChildSignal, "", 43, "Runtime error 106"},
+        HostCase{"team output an unconnected socket", Host::inputUnconnectedSocket, accepted, 1,
+                 "reading the team output (standard input) failed: run-time error"},
+        HostCase{"data-size limit of 512 kB", Host::smallDataSize, accepted, 42, "Korras"},
+        HostCase{"stack limit of 32 kB", Host::smallStack, accepted, 42, "Korras"},
+        HostCase{"address-space limit of 4 MB", Host::tinyAddressSpace, accepted, 42, "Korras"},
+        // A check needs memory for what it keeps, not for the answer's length.
+        HostCase{"a 32 MiB answer under an address-space limit of 4 MB", Host::tinyAddressSpace,
+                 "12\n1 2 3 1" + std::string(std::size_t{32} << 20, ' ') + "\n", 42, "Korras"},
+        HostCase{"signal calls refused", Host::noSignalCalls, "1e5000\n1 2 3 1\n", 1,
+                 "cannot install its trap handler"}));
 
 // The filter is real: under it no process can be started.
 TEST(HostConditions, TheFilterRefusesToStartAProcess) {

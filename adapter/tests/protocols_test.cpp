@@ -1,10 +1,15 @@
 // Each protocol end to end with the real checkers: argument order, standard
 // input, exit codes, the files and streams written and their encoding.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include "fixtures.h"
+
+extern char** environ;
 
 namespace {
 
@@ -402,3 +407,72 @@ TEST(EveryProtocol, HelpVersionAndUsage) {
     }
   }
 }
+
+namespace {
+
+enum class Broken { full, closed, readOnly };
+
+// Runs the adapter with standard output (fd 1) or standard error (fd 2)
+// broken; the other stream is kept.
+AdapterRun withBrokenStream(const std::string& program, const std::vector<std::string>& arguments,
+                            int fd, Broken broken) {
+  const TemporaryFolder folder;
+  const std::string kept = folder.file("kept");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 3 - fd, kept.c_str(), O_WRONLY | O_CREAT, 0600);
+  if (broken == Broken::full)
+    posix_spawn_file_actions_addopen(&actions, fd, "/dev/full", O_WRONLY, 0);
+  if (broken == Broken::closed) posix_spawn_file_actions_addclose(&actions, fd);
+  if (broken == Broken::readOnly) {
+    posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", O_RDONLY, 0);
+  }
+  std::vector<char*> argv = {const_cast<char*>(program.c_str())};
+  for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  AdapterRun run;
+  (fd == 1 ? run.err : run.out) = readFileBytes(kept);
+  if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
+  return run;
+}
+
+// Every write an adapter makes counts: one that fails is its judge error,
+// never a silent success with the verdict lost.
+TEST(EveryProtocol, AFailedWriteIsAJudgeError) {
+  if (adaptersOfAnotherBuild()) GTEST_SKIP() << "the streams are this machine's";
+  const Workspace w(tourTask, "12\n1 2 3 1\n");
+  struct Call {
+    const char* protocol;
+    std::vector<std::string> arguments;
+    int fd;
+    int judgeErrorCode;
+    const char* said;  // on the other stream; empty: nothing to expect there
+  };
+  const Call calls[] = {
+      {"cms", {w.task, w.jury, w.answer}, 1, 1, "the score cannot be written"},
+      {"cms", {w.task, w.jury, w.answer}, 2, 1, ""},
+      {"ejudge", {w.task, w.answer}, 1, 6, "the message cannot be written"},
+      {"ejudge", {w.task, w.answer}, 2, 6, ""},
+      {"testlib", {w.task, w.answer, w.jury}, 2, 3, ""},
+  };
+  for (const Call& call : calls) {
+    for (const Broken broken : {Broken::full, Broken::closed, Broken::readOnly}) {
+      const AdapterRun run = withBrokenStream(adapterPath("tourcheck", call.protocol),
+                                              call.arguments, call.fd, broken);
+      const std::string& other = call.fd == 1 ? run.err : run.out;
+      EXPECT_EQ(run.signal, 0);
+      EXPECT_EQ(run.exitCode, call.judgeErrorCode)
+          << call.protocol << " fd " << call.fd << " " << static_cast<int>(broken) << other;
+      EXPECT_NE(other.find(call.said), std::string::npos) << other;
+    }
+  }
+}
+
+}  // namespace

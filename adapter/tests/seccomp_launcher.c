@@ -9,6 +9,7 @@
 #include <linux/seccomp.h>
 #include <stddef.h>
 #include <stdio.h>
+#include <string.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -25,11 +26,19 @@
   BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, (name), 0, 1), \
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EPERM & SECCOMP_RET_DATA))
 
+/* With --no-signal-calls, the signal actions and the signal mask cannot be
+ * set either (rt_sigaction, rt_sigprocmask). */
 int main(int argc, char** argv) {
+  const int noSignalCalls = argc > 1 && strcmp(argv[1], "--no-signal-calls") == 0;
+  if (noSignalCalls) ++argv, --argc;
   if (argc < 2) {
-    fputs("usage: seccomp_launcher program [arguments...]\n", stderr);
+    fputs("usage: seccomp_launcher [--no-signal-calls] program [arguments...]\n", stderr);
     return 2;
   }
+  struct sock_filter signals[] = {
+      REFUSE(__NR_rt_sigaction),
+      REFUSE(__NR_rt_sigprocmask),
+  };
   struct sock_filter program[] = {
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, arch)),
       BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, LAUNCHER_ARCH, 1, 0),
@@ -47,7 +56,18 @@ int main(int argc, char** argv) {
       REFUSE(__NR_memfd_create),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
   };
-  struct sock_fprog filter = {sizeof program / sizeof program[0], program};
+  /* The signal calls' tests go before the final ALLOW. */
+  enum { ruleCount = sizeof program / sizeof program[0], signalCount = sizeof signals / sizeof signals[0] };
+  struct sock_filter filtered[ruleCount + signalCount];
+  const size_t kept = ruleCount - 1;
+  memcpy(filtered, program, kept * sizeof program[0]);
+  size_t count = kept;
+  if (noSignalCalls) {
+    memcpy(filtered + count, signals, sizeof signals);
+    count += signalCount;
+  }
+  filtered[count++] = program[ruleCount - 1];
+  struct sock_fprog filter = {(unsigned short)count, filtered};
   if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
       prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0) {
     perror("seccomp_launcher: cannot install the filter");

@@ -139,7 +139,10 @@ void returnToHost() {
 HostedRun runHosted(MainRoutine mainRoutine, int argc, char** argv, const HostedInput* files,
                     std::size_t fileCount, const HostedOutput& output) {
   const int hostErrno = errno;
-  HostedPlace place;
+  // In static storage, as one run is hosted at a time: a small stack is the
+  // run's own.
+  static HostedPlace place;
+  place = HostedPlace{};
   place.files = files;
   place.fileCount = fileCount < hostedInputLimit ? fileCount : hostedInputLimit;
   place.output = output;

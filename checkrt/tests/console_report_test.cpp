@@ -82,6 +82,56 @@ TEST_F(ConsoleReportTest, AShortWriteLosesTheLineAndSetsTheStatus) {
   EXPECT_EQ(writes.back(), "after\r\n");
 }
 
+// Writes that take part of the line, then go on or stop: the rest follows as
+// long as each write makes progress, and a write that fails or takes nothing
+// loses the rest with status 101.
+struct PartialCase {
+  const char* name;
+  std::vector<checkrt::platform::TransferResult> script;  // then every write takes all
+  std::string delivered;
+  std::uint16_t status;
+};
+
+std::vector<checkrt::platform::TransferResult> script;
+std::string delivered;
+
+checkrt::platform::TransferResult scriptedWrite(checkrt::platform::Handle, const char* bytes,
+                                                std::size_t size) {
+  checkrt::platform::TransferResult result{size, 0};
+  if (!script.empty()) {
+    result = script.front();
+    script.erase(script.begin());
+    if (result.count > size) result.count = size;
+  }
+  delivered.append(bytes, result.status == 0 ? result.count : 0);
+  return result;
+}
+
+TEST_F(ConsoleReportTest, PartialWritesGoOnOrLoseTheRest) {
+  const PartialCase cases[] = {
+      {"some, then the rest", {{3, 0}}, "Korduv linn 2\r\n", 0},
+      {"byte by byte", {{1, 0}, {1, 0}, {1, 0}, {1, 0}}, "Korduv linn 2\r\n", 0},
+      {"some, then a failure", {{4, 0}, {0, 1}}, "Kord", 101},
+      {"some, then nothing", {{6, 0}, {0, 0}}, "Korduv", 101},
+  };
+  for (const PartialCase& c : cases) {
+    checkrt::platform::systemCalls.writeSome = scriptedWrite;
+    script = c.script;
+    delivered.clear();
+    checkrt::writeText("Korduv linn ");
+    checkrt::writeInteger(2);
+    checkrt::endLine();
+    EXPECT_EQ(delivered, c.delivered) << c.name;
+    EXPECT_EQ(checkrt::takeIoStatus(), c.status) << c.name;
+    // The buffer is empty afterwards: the next line goes out alone.
+    script.clear();
+    delivered.clear();
+    checkrt::writeText("OK");
+    checkrt::endLine();
+    EXPECT_EQ(delivered, "OK\r\n") << c.name;
+  }
+}
+
 TEST_F(ConsoleReportTest, PendingStatusDropsEveryOperation) {
   checkrt::IoStatus = 106;
   checkrt::writeText("x");

@@ -24,7 +24,7 @@ std::string withTokenAfterEnd(std::string_view task) {
 std::string readingFault(std::uint16_t code) {
   if (code == readingNotRun) {
     return "the reading cannot be run here: the system refuses the run-time library's trap "
-           "handler";
+           "handler (rt_sigaction or rt_sigprocmask)";
   }
   return "run-time error " + std::to_string(code) + ": " +
          std::string(checkrt::runErrorMeaning(code));
