@@ -197,8 +197,13 @@ TEST_P(HostConditions, GiveTheVerdictOrANamedJudgeError) {
   if (c.host == Host::noSignalCalls) GTEST_SKIP() << "the sanitizers' own signal handlers";
   if (c.host == Host::noFreeDescriptor) GTEST_SKIP() << "the sanitizers need descriptors to start";
 #endif
-  if (c.host == Host::noFreeDescriptor && dynamicallyLinked(adapterPath("tourcheck", "kattis"))) {
-    GTEST_SKIP() << "a dynamically linked adapter needs descriptors for its libraries";
+  if (dynamicallyLinked(adapterPath("tourcheck", "kattis"))) {
+    if (c.host == Host::noFreeDescriptor) {
+      GTEST_SKIP() << "a dynamically linked adapter needs descriptors for its libraries";
+    }
+    if (c.host == Host::tinyAddressSpace || c.host == Host::smallDataSize) {
+      GTEST_SKIP() << "a dynamically linked adapter maps its libraries";
+    }
   }
   const Workspace w(tourTask, c.answer);
   const HostRun run = kattisUnder(c.host, w);
