@@ -176,6 +176,10 @@ void restoreTrapHandling() {
   continuation = nullptr;
   for (std::size_t i = 0; i < trappedCount + ignoredCount; ++i) {
     if (!replaced.actionSaved[i]) continue;
+    // A signal the host ignored already is as it was.
+    const bool ignoredBefore = (replaced.action[i].sa_flags & SA_SIGINFO) == 0 &&
+                               replaced.action[i].sa_handler == SIG_IGN;
+    if (i >= trappedCount && ignoredBefore) continue;
     const int signal = i < trappedCount ? trappedSignals[i] : ignoredSignals[i - trappedCount];
     ::sigaction(signal, &replaced.action[i], nullptr);
   }
