@@ -1,15 +1,13 @@
 #pragma once
-// What the drilling checker found, kept as it decides: how far it got, the
-// verdict it wrote and the figures behind it. The verdict line is written
+// What the drilling checker found, kept as it decides: the verdict it wrote
+// and the figures behind it (a run-time error arises only while it reads the
+// task, or writes the usage line). The verdict line is written
 // from this record, and a program that hosts the checker reads it afterwards
 // to tell what the checker found in its own terms.
 
 #include <cstdint>
 
 namespace drillcheck {
-
-// The checker's phases in order; a run-time error arises in the one reached.
-enum class DrillStage : std::uint8_t { arguments, taskInput, optimum, answer };
 
 enum class DrillVerdict : std::uint8_t {
   none,
@@ -28,7 +26,6 @@ enum class DrillVerdict : std::uint8_t {
 };
 
 struct DrillFindings {
-  DrillStage stage = DrillStage::arguments;
   DrillVerdict verdict = DrillVerdict::none;
   std::int32_t blockCount = 0;   // N
   std::int32_t massLimit = 0;    // M

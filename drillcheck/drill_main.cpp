@@ -33,14 +33,11 @@ void drillMain() {
     return;
   }
   // The answer file is opened only once the task is read and its optimum known.
-  findings.stage = DrillStage::taskInput;
   readTask(task, checkrt::argText(1));
   findings.blockCount = task.blockCount;
   findings.massLimit = task.massLimit;
-  findings.stage = DrillStage::optimum;
   computeOptimalTime(task);
   findings.optimalTime = task.optimalTime;
-  findings.stage = DrillStage::answer;
   validateAnswer(task, checkrt::argText(2));
 }
 

@@ -39,7 +39,6 @@ namespace tourcheck {
     checkrt::ioCheck();
     if (city < 1 || city > cityCount) reject(TourVerdict::invalidCity, city);
     route[i] = static_cast<std::int16_t>(city);
-    findings.routeRead = static_cast<std::int16_t>(i + 1);
   }
   findings.stage = TourStage::answerEnd;
   finishAnswerLine(findings.surplusAfterRoute);

@@ -44,7 +44,6 @@ struct TourFindings {
   bool surplusLines = false;
   TourVerdict verdict = TourVerdict::none;
   std::int32_t city = 0;       // the city number the verdict line names
-  std::int16_t routeRead = 0;  // city numbers of line 2 read and stored
   // The task's last coordinate was too large for a double: the overflow is
   // held, and the read of L, the next real step, raises it.
   bool coordinateOverflowHeld = false;

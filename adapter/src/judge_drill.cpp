@@ -77,6 +77,13 @@ std::string teamMessage(const checker_run::CheckerRun& run, const DrillFindings&
              " is not within 0 to N-1 = " + std::to_string(f.blockCount - 1);
     case DrillVerdict::holeUnread:
       return unreadText(run.lastNumber, "hole " + std::to_string(f.hole));
+    case DrillVerdict::holeNotAJoint:
+      return gloss(f) + ": " + std::to_string(f.holeNumber) +
+             " is not within 1 to N-1 = " + std::to_string(f.blockCount - 1);
+    case DrillVerdict::pieceTooHeavy:
+    case DrillVerdict::lastPieceTooHeavy:
+      return gloss(f) + ": it weighs " + std::to_string(f.pieceMass) +
+             ", more than the mass limit " + std::to_string(f.massLimit);
     default:
       return gloss(f);
   }

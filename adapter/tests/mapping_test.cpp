@@ -253,7 +253,6 @@ TEST(TourMapping, ARunNotMadeIsAJudgeError) {
 
 DrillFindings drill(DrillVerdict verdict, std::int32_t hole = 0) {
   DrillFindings f;
-  f.stage = drillcheck::DrillStage::answer;
   f.verdict = verdict;
   f.hole = hole;
   f.blockCount = 4;

@@ -274,7 +274,9 @@ TEST(Ejudge, TwoOrMoreArgumentsAndTheDecidingTextFirst) {
         std::vector<std::string>{w.task, w.answer, "/nonexistent", "/nonexistent"}}) {
     const AdapterRun run = runAdapter(adapterPath("drillcheck", "ejudge"), arguments);
     EXPECT_EQ(run.exitCode, 5);
-    EXPECT_EQ(run.out, "the piece before hole 1 of the answer is too heavy\n");
+    EXPECT_EQ(run.out,
+              "the piece before hole 1 of the answer is too heavy: it weighs 15, more than the "
+              "mass limit 10\n");
   }
   EXPECT_EQ(runAdapter(adapterPath("drillcheck", "ejudge"), {w.task}).exitCode, 6);
 }

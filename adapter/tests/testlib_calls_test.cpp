@@ -363,7 +363,8 @@ TEST(TestlibBuiltForEjudge, EjudgeExitCodes) {
        "1\n3\n",
        {"{task}", "{out}", "{jury}"},
        5,
-       "wrong answer the piece before hole 1 of the answer is too heavy | Viga: 1. puuraugule "
+       "wrong answer the piece before hole 1 of the answer is too heavy: it weighs 15, more than "
+       "the mass limit 10 | Viga: 1. puuraugule "
        "eelnev kivitükk liiga suur: the piece before hole 1 of the answer is too heavy\n"},
       {"tourcheck",
        tourTask,
