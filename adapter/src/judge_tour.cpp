@@ -7,6 +7,7 @@
 #include "judge_tour.h"
 
 #include "checkrt/endings.h"
+#include "checkrt/io_status.h"
 #include "figure_text.h"
 #include "judge_errors.h"
 #include "tour_main.h"
@@ -127,13 +128,13 @@ std::optional<std::string> answerFault(const checker_run::CheckerRun& run, const
       if (number == checkrt::errorFloatOverflow && !f.coordinateOverflowHeld) {
         return "the length " + tokenText(failed) + " is beyond the range of a double";
       }
-      if (number != 106) break;
+      if (number != checkrt::ioBadNumber) break;
       if (failed.textKept && failed.text.length == 0) return std::string("the output is empty");
       return "the length " + tokenText(failed) +
              " is not a real number (digits, with a point or an exponent if any, as 12.5 or "
              "1.25e1)";
     case TourStage::route:
-      if (number != 106) break;
+      if (number != checkrt::ioBadNumber) break;
       return "the city number " + tokenText(failed) + " is not an integer";
     case TourStage::tourLength:
       // Before the first leg, only a declared length held as too large raises it.
@@ -156,7 +157,7 @@ std::optional<std::string> answerUnreadable(const checker_run::CheckerRun& run,
     case TourStage::route:
     case TourStage::answerEnd: {
       const std::uint16_t failure = run.readFailure != 0 ? run.readFailure : run.errorNumber;
-      if (failure == 106 || failure == checkrt::errorFloatOverflow) return std::nullopt;
+      if (failure == checkrt::ioBadNumber || failure == checkrt::errorFloatOverflow) return std::nullopt;
       return "reading " + answer.words + " failed: " + runErrorText(failure);
     }
     default:

@@ -92,13 +92,6 @@ void echoNumber() {
   endLine();
 }
 
-void overflowReal() {
-  line("before");
-  const Extended huge = extendedFromBits(0x7FFE, 0x8000000000000000);
-  const Extended product = mul(huge, huge);
-  writeInteger(static_cast<std::int32_t>(significandBits(product) & 1));
-}
-
 std::string reportHead(int number) {
   return "Runtime error " + std::to_string(number) + " at 0x";
 }
@@ -147,7 +140,13 @@ TEST(HostedRun, RunTimeErrorReportStaysInMemory) {
 TEST(HostedRun, OpensTheHostsPathByItsName) {
   TemporaryFolder folder;
   std::string deep = folder.path();
-  while (deep.size() < 300) deep += "/deeper-folder-of-the-test";
+  // Windows' own limit is MAX_PATH, 260.
+#if defined(_WIN32)
+  const std::size_t length = 200;
+#else
+  const std::size_t length = 300;
+#endif
+  while (deep.size() < length) deep += "/deeper-folder-of-the-test";
   std::filesystem::create_directories(deep);
   const std::string path = deep + "/answer";
   writeFileBytes(path, "17\n");
@@ -159,6 +158,12 @@ TEST(HostedRun, OpensTheHostsPathByItsName) {
   const Result missing = runOn(echoNumber, {pathNamed("answer", "/nonexistent-folder/answer")});
   EXPECT_EQ(missing.run.exitCode, 3);
   EXPECT_EQ(missing.output.rfind(reportHead(3), 0), 0u) << missing.output;
+#if defined(_WIN32)
+  // Beyond MAX_PATH the head of the path would name another file.
+  const std::string tooLong = deep + "/" + std::string(100, 'x') + "/answer";
+  const Result refused = runOn(echoNumber, {pathNamed("answer", tooLong.c_str())});
+  EXPECT_EQ(refused.run.exitCode, 206);
+#endif
 }
 
 int openDescriptors() {
@@ -204,6 +209,13 @@ TEST(HostedRun, OutputTheHostDoesNotKeepStillCountsAsWritten) {
 }
 
 #if !defined(_WIN32)
+void overflowReal() {
+  line("before");
+  const Extended huge = extendedFromBits(0x7FFE, 0x8000000000000000);
+  const Extended product = mul(huge, huge);
+  writeInteger(static_cast<std::int32_t>(significandBits(product) & 1));
+}
+
 // What the host had before a run that ends by a trap: its floating-point
 // environment, its signal actions, mask and alternate stack, and errno.
 struct HostState {

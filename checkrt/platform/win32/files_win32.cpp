@@ -30,6 +30,8 @@ OpenResult openForReading(const char* path) {
   for (; path[length] != '\0' && length < MAX_PATH; ++length) {
     name[length] = path[length] == '/' ? '\\' : path[length];
   }
+  // The head of a longer path names some other file: never open it.
+  if (path[length] != '\0') return {noHandle, statusOfError(ERROR_FILENAME_EXCED_RANGE), false};
   name[length] = '\0';
   SECURITY_ATTRIBUTES security = {sizeof security, nullptr, TRUE};
   const HANDLE handle =
