@@ -140,13 +140,7 @@ TEST(HostedRun, RunTimeErrorReportStaysInMemory) {
 TEST(HostedRun, OpensTheHostsPathByItsName) {
   TemporaryFolder folder;
   std::string deep = folder.path();
-  // Windows' own limit is MAX_PATH, 260.
-#if defined(_WIN32)
-  const std::size_t length = 200;
-#else
-  const std::size_t length = 300;
-#endif
-  while (deep.size() < length) deep += "/deeper-folder-of-the-test";
+  while (deep.size() < 300) deep += "/deeper-folder-of-the-test";
   std::filesystem::create_directories(deep);
   const std::string path = deep + "/answer";
   writeFileBytes(path, "17\n");
@@ -158,12 +152,6 @@ TEST(HostedRun, OpensTheHostsPathByItsName) {
   const Result missing = runOn(echoNumber, {pathNamed("answer", "/nonexistent-folder/answer")});
   EXPECT_EQ(missing.run.exitCode, 3);
   EXPECT_EQ(missing.output.rfind(reportHead(3), 0), 0u) << missing.output;
-#if defined(_WIN32)
-  // Beyond MAX_PATH the head of the path would name another file.
-  const std::string tooLong = deep + "/" + std::string(100, 'x') + "/answer";
-  const Result refused = runOn(echoNumber, {pathNamed("answer", tooLong.c_str())});
-  EXPECT_EQ(refused.run.exitCode, 206);
-#endif
 }
 
 int openDescriptors() {

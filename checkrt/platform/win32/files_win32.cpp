@@ -22,6 +22,38 @@ TransferResult readSomeFromFile(Handle handle, char* bytes, std::size_t size) {
   return {0, statusOfError(error)};
 }
 
+namespace {
+
+SECURITY_ATTRIBUTES inheritable = {sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+
+// The long form of a path, for the files a hosted run opens by their full
+// paths: the wide \\?\ form of its full path, which the system takes beyond
+// MAX_PATH. Static: the stack may be small, and one file is opened at a time.
+constexpr DWORD longPathLimit = 4096;
+wchar_t widePath[longPathLimit];
+wchar_t fullPath[longPathLimit];
+
+HANDLE openLongPath(const char* path) {
+  const int length = MultiByteToWideChar(CP_ACP, 0, path, -1, widePath, longPathLimit);
+  if (length == 0) return INVALID_HANDLE_VALUE;
+  for (wchar_t& c : widePath) {
+    if (c == L'/') c = L'\\';
+  }
+  const wchar_t prefix[] = L"\\\\?\\";
+  constexpr DWORD prefixLength = sizeof prefix / sizeof prefix[0] - 1;
+  for (DWORD i = 0; i < prefixLength; ++i) fullPath[i] = prefix[i];
+  const DWORD room = longPathLimit - prefixLength;
+  const DWORD full = GetFullPathNameW(widePath, room, fullPath + prefixLength, nullptr);
+  if (full == 0 || full >= room) {
+    SetLastError(ERROR_FILENAME_EXCED_RANGE);
+    return INVALID_HANDLE_VALUE;
+  }
+  return CreateFileW(fullPath, GENERIC_READ, 0, &inheritable, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                     nullptr);
+}
+
+}  // namespace
+
 // No sharing: nobody may write the file while it is judged. The handle is
 // inheritable, as it has always been.
 OpenResult openForReading(const char* path) {
@@ -30,12 +62,13 @@ OpenResult openForReading(const char* path) {
   for (; path[length] != '\0' && length < MAX_PATH; ++length) {
     name[length] = path[length] == '/' ? '\\' : path[length];
   }
-  // The head of a longer path names some other file: never open it.
-  if (path[length] != '\0') return {noHandle, statusOfError(ERROR_FILENAME_EXCED_RANGE), false};
   name[length] = '\0';
-  SECURITY_ATTRIBUTES security = {sizeof security, nullptr, TRUE};
-  const HANDLE handle =
-      CreateFileA(name, GENERIC_READ, 0, &security, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  // Only a hosted run's files are that long: the head of the path would name
+  // another file, so the whole one is opened in the long form.
+  const HANDLE handle = path[length] != '\0'
+                            ? openLongPath(path)
+                            : CreateFileA(name, GENERIC_READ, 0, &inheritable, OPEN_EXISTING,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
     return {noHandle, statusOfError(GetLastError()), false};
   }
