@@ -23,7 +23,7 @@ constexpr int kattisJudgeError = 1;
 
 // Callers pass the folder with or without a trailing '/'.
 std::string inFolder(const std::string& folder, const char* name) {
-  return folder.ends_with('/') ? folder + name : folder + '/' + name;
+  return !folder.empty() && folder.back() == '/' ? folder + name : folder + '/' + name;
 }
 
 int kattisCode(Verdict verdict) {

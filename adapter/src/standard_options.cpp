@@ -6,6 +6,15 @@
 
 namespace adapter {
 
+namespace {
+
+// string_view::ends_with is C++20; the one-file sources also build in C++17.
+bool endsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+}  // namespace
+
 std::string usageLine(char** argv, const Usage& usage) {
   return std::string("usage: ") + (argv[0] != nullptr ? argv[0] : "adapter") + " " +
          usage.arguments + "\n";
@@ -26,7 +35,7 @@ std::optional<int> standardOption(int argc, char** argv, const Usage& usage) {
     if (const std::size_t slash = name.find_last_of("/\\"); slash != std::string_view::npos) {
       name.remove_prefix(slash + 1);
     }
-    if (name.ends_with(".exe")) name.remove_suffix(4);
+    if (endsWith(name, ".exe")) name.remove_suffix(4);
     return writeStandard(1, std::string(name) + " " + CHECKERS_VERSION + "\n") ? 0 : 1;
   }
   return std::nullopt;

@@ -1,5 +1,4 @@
-#include <bit>
-
+#include "checkrt/bits.h"
 #include "checkrt_impl.h"
 
 namespace checkrt {
@@ -30,7 +29,7 @@ bool roundsBeyondDouble(Extended v) {
 double notFiniteAsDouble(Extended v) {
   const std::uint64_t sign = static_cast<std::uint64_t>(signExponentBits(v) >> 15) << 63;
   const bool isNaN = (significandBits(v) << 1) != 0;
-  return std::bit_cast<double>(sign | 0x7FF0000000000000 | (isNaN ? 0x0008000000000000 : 0));
+  return bitCast<double>(sign | 0x7FF0000000000000 | (isNaN ? 0x0008000000000000 : 0));
 }
 
 }  // namespace

@@ -2,8 +2,7 @@
 // of soft_extended.h, and a run-time error wherever the x87 would trap, that
 // is for a fault whose exception the control word leaves unmasked.
 
-#include <bit>
-
+#include "checkrt/bits.h"
 #include "checkrt_impl.h"
 #include "soft_extended.h"
 #include "soft_extended_common.h"
@@ -91,7 +90,7 @@ bool isEqualStep(Extended a, Extended b) {
 
 DoubleStore storeAsDouble(Extended v) {
   const SoftNarrowing n = softNarrow(v);
-  return {std::bit_cast<double>(n.doubleBits), traps(n.fault)};
+  return {bitCast<double>(n.doubleBits), traps(n.fault)};
 }
 
 }  // namespace checkrt

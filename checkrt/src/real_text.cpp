@@ -1,9 +1,9 @@
 #include "checkrt/real_text.h"
 
-#include <bit>
 #include <cstdint>
 #include <string_view>
 
+#include "checkrt/bits.h"
 #include "checkrt/extended.h"
 #include "real_text_constants.h"
 
@@ -163,7 +163,7 @@ RealText rightAligned(std::string_view word) {
 }  // namespace
 
 RealText realToText(double x) {
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+  const std::uint64_t bits = bitCast<std::uint64_t>(x);
   const bool negative = (bits >> 63) != 0;
   constexpr std::uint64_t doubleExponentMask = 0x7FF0000000000000;
   if ((bits & doubleExponentMask) == doubleExponentMask) {

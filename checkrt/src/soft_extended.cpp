@@ -1,8 +1,8 @@
 #include "soft_extended.h"
 
-#include <bit>
 #include <cmath>
 
+#include "checkrt/bits.h"
 #include "soft_extended_common.h"
 
 namespace checkrt {
@@ -49,7 +49,7 @@ Unpacked unpack(ExtendedBits x) {
     if (m == 0) return {negative, Kind::zero, 0, 0};
     // Denormals, and pseudo-denormals (integer bit set), which the unit takes
     // as denormal operands of the same value.
-    const int shift = std::countl_zero(m);
+    const int shift = countLeadingZeros(m);
     return {negative, Kind::finite, minExponent - shift, m << shift};
   }
   // Unnormals: a valid exponent without the integer bit.
@@ -121,7 +121,8 @@ bool takesNaNPath(const Unpacked& a, const Unpacked& b, SoftResult& result) {
 
 int leadingZeros(Wide m) {
   const auto high = static_cast<std::uint64_t>(m >> 64);
-  return high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(m));
+  return high != 0 ? countLeadingZeros(high)
+                   : 64 + countLeadingZeros(static_cast<std::uint64_t>(m));
 }
 
 // m >> shift, with every bit shifted out gathered into bit 0.
@@ -366,7 +367,7 @@ SoftResult softFromDouble(std::uint64_t doubleBits) {
   if (field == 0) {
     if (fraction == 0) return exact(zero(negative));
     // A subnormal double, fraction * 2^-1074, is a normal extended value.
-    const int shift = std::countl_zero(fraction);
+    const int shift = countLeadingZeros(fraction);
     return exact(bitsOf({negative, Kind::finite, 63 - shift - 1074, fraction << shift}));
   }
   return exact(bitsOf({negative, Kind::finite, field - 1023, integerBit | (fraction << 11)}));

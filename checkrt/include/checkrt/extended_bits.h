@@ -3,8 +3,9 @@
 // the 64-bit significand with its explicit integer bit, then sign and 15-bit
 // biased exponent.
 
-#include <bit>
 #include <cstdint>
+
+#include "checkrt/bits.h"
 
 namespace checkrt {
 
@@ -23,7 +24,7 @@ constexpr ExtendedBits extendedBitsOfInteger(std::int64_t n) {
   // The magnitude in unsigned arithmetic, so that the least n is no overflow.
   const std::uint64_t magnitude =
       n < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
-  const int shift = std::countl_zero(magnitude);
+  const int shift = countLeadingZeros(magnitude);
   const auto exponent = static_cast<std::uint16_t>(extendedExponentBias + 63 - shift);
   return {magnitude << shift, static_cast<std::uint16_t>((n < 0 ? extendedSignBit : 0) | exponent)};
 }

@@ -8,8 +8,9 @@
 // frame as error frame: the routine in which the x87 instruction would have
 // trapped.
 
-#include <bit>
 #include <cstdint>
+
+#include "checkrt/bits.h"
 
 namespace checkrt {
 
@@ -21,7 +22,7 @@ using Extended = ExtendedBits;
 
 [[gnu::noinline]] Extended widenStep(std::uint64_t doubleBits);
 [[gnu::always_inline]] inline Extended widen(double d) {
-  return widenStep(std::bit_cast<std::uint64_t>(d));
+  return widenStep(bitCast<std::uint64_t>(d));
 }
 
 [[gnu::noinline]] bool isLessStep(Extended a, Extended b);
