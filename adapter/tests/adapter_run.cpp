@@ -56,13 +56,15 @@ AdapterRun runOnce(const std::vector<std::string>& command, const std::string& s
   return run;
 }
 
-// Debian's 64-bit wine loader lies at 0x7d000000 and the kernel puts its
-// heap anywhere in the gigabyte above it. About one start in 8,000 the heap
-// covers 0x7ffe0000, where wine must map the page that every Windows program
-// shares with the system: wine then ends with exit 1 before the program's
-// first step, its one line on the error channel that wine-run turns off.
-// Every ending of an adapter writes a message, so only this is wine's: a
-// signal, another code or a single byte is the adapter's own ending.
+// Debian's 64-bit wine loader lies at 0x7d000000, and the kernel puts its
+// heap (some 132 KiB at start) anywhere in the gigabyte above it. About one
+// start in 10,000 the heap covers 0x7ffe0000, where wine must map the page
+// that every Windows program shares with the system: wine then ends with
+// exit 1 before the program's first step, and its one line ("failed to map
+// the shared user data") is on the error channel that wine-run turns off.
+// The 32-bit loader's heap stays within 32 MiB of it. Every ending of an
+// adapter writes a message, so only this is wine's: a signal, another code
+// or a single byte is the adapter's own ending.
 bool wineLostTheStart(const std::vector<std::string>& command, const AdapterRun& run) {
   const std::string launcher = command.front().substr(command.front().rfind('/') + 1);
   return launcher.starts_with("wine") && run.signal == 0 && run.exitCode == 1 && run.out.empty() &&
