@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
@@ -55,7 +56,33 @@ AdapterRun runOnce(const std::vector<std::string>& command, const std::string& s
   return run;
 }
 
+// Debian's 64-bit wine loader lies at 0x7d000000, and the kernel puts its
+// heap (some 132 KiB at start) anywhere in the gigabyte above it. About one
+// start in 10,000 the heap covers 0x7ffe0000, where wine must map the page
+// that every Windows program shares with the system: wine then ends with
+// exit 1 before the program's first step, and its one line ("failed to map
+// the shared user data") is on the error channel that wine-run turns off.
+// The 32-bit loader's heap stays within 32 MiB of it. Every ending of an
+// adapter writes a message, so only this is wine's: a signal, another code
+// or a single byte is the adapter's own ending.
+bool wineLostTheStart(const std::vector<std::string>& command, const AdapterRun& run) {
+  const std::string launcher = command.front().substr(command.front().rfind('/') + 1);
+  return launcher.starts_with("wine") && run.signal == 0 && run.exitCode == 1 && run.out.empty() &&
+         run.err.empty();
+}
+
 }  // namespace
+
+AdapterRun runLaunched(const std::vector<std::string>& command, const std::string& stdinPath,
+                       const std::string& workingFolder) {
+  const AdapterRun run = runOnce(command, stdinPath, workingFolder);
+  if (!wineLostTheStart(command, run)) return run;
+  std::string words;
+  for (const auto& word : command) words += " " + word;
+  std::fprintf(stderr, "note: wine lost the start of%s (exit 1, no output): started again\n",
+               words.c_str());
+  return runOnce(command, stdinPath, workingFolder);
+}
 
 AdapterRun runAdapter(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& stdinPath, const std::string& workingFolder) {
@@ -66,14 +93,8 @@ AdapterRun runAdapter(const std::string& program, const std::vector<std::string>
       launched ? launcherWords("CHECKERS_ADAPTER_LAUNCHER") : std::vector<std::string>{};
   command.push_back(program);
   command.insert(command.end(), arguments.begin(), arguments.end());
-  AdapterRun run = runOnce(command, stdinPath, workingFolder);
-  // Every ending of an adapter writes a message. A launched run that failed
-  // with no byte at all is the emulator's start gone wrong (wine does so now
-  // and then), not the adapter's doing: it is started again, once.
-  if (launched && run.exitCode != 0 && run.out.empty() && run.err.empty()) {
-    run = runOnce(command, stdinPath, workingFolder);
-  }
-  return run;
+  return launched ? runLaunched(command, stdinPath, workingFolder)
+                  : runOnce(command, stdinPath, workingFolder);
 }
 
 namespace {

@@ -23,6 +23,12 @@ struct AdapterRun {
 AdapterRun runAdapter(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& stdinPath = "", const std::string& workingFolder = "");
 
+// Runs a launched adapter's command (the launcher's words, the adapter, its
+// arguments) as runAdapter does. A start that wine lost before the program
+// ran is made once more, with a note on standard error; no other failure is.
+AdapterRun runLaunched(const std::vector<std::string>& command, const std::string& stdinPath,
+                       const std::string& workingFolder = "");
+
 bool fileExists(const std::string& path);
 
 // Whether the text is valid UTF-8 and no character of it is one CMS rejects
