@@ -17,7 +17,12 @@ namespace adapter {
 HostFaults prepareProcess(int) {
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
-  return {};
+  HostFaults faults;
+  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  if (input == nullptr || input == INVALID_HANDLE_VALUE) {
+    faults.standardInput = "standard input (the team output) is closed";
+  }
+  return faults;
 }
 
 bool writeStandard(int fd, std::string_view bytes) {

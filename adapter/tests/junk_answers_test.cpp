@@ -43,8 +43,13 @@ const Junk junk[] = {
 bool rejected(const std::string& protocol, const AdapterRun& run) {
   if (protocol == "kattis") return run.exitCode == 43;
   if (protocol == "cms") return run.exitCode == 0 && run.out == "0.0\n";
-  if (protocol == "testlib") return run.exitCode == 1 || run.exitCode == 2;
-  return run.exitCode == 5 || run.exitCode == 4;
+  // The message is part of the verdict: an exit code alone may be a start
+  // that never reached the adapter.
+  if (protocol == "testlib") {
+    return (run.exitCode == 1 && run.err.starts_with("wrong answer ")) ||
+           (run.exitCode == 2 && run.err.starts_with("wrong output format "));
+  }
+  return (run.exitCode == 5 || run.exitCode == 4) && !run.out.empty();
 }
 
 TEST(JunkAnswers, AreRejectedByEveryProtocol) {
