@@ -142,18 +142,26 @@ Judgement outputNotFound(const std::string& path, const std::string& reason) {
   return j;
 }
 
+// The checker opens the input and the output itself, so they are looked at
+// only when its check fails, in testlib's order, to tell a missing output
+// (the contestant's) from the rest; the jury's answer, which the checker never
+// opens, after them.
 Judgement judgeCall(const Adapter& adapter, const Call& call) {
-  if (const auto reason = unreadableFile(call.input)) {
-    return judgeError(
-        printableUtf8("the task input file " + call.input + " cannot be opened: " + *reason), {});
+  const Judgement j = judgeAnswerFile(adapter, call.input, call.output);
+  if (j.verdict == Verdict::judgeError) {
+    if (const auto reason = unreadableFile(call.input)) {
+      return judgeError(
+          printableUtf8("the task input file " + call.input + " cannot be opened: " + *reason));
+    }
+    if (const auto reason = unreadableFile(call.output)) {
+      return outputNotFound(call.output, *reason);
+    }
   }
-  if (const auto reason = unreadableFile(call.output)) return outputNotFound(call.output, *reason);
   if (const auto reason = unreadableFile(call.answer)) {
     return judgeError(
-        printableUtf8("the jury's answer file " + call.answer + " cannot be opened: " + *reason),
-        {});
+        printableUtf8("the jury's answer file " + call.answer + " cannot be opened: " + *reason));
   }
-  return judgeAnswerFile(adapter, call.input, call.output);
+  return j;
 }
 
 }  // namespace
