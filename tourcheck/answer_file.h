@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "checkrt/extended.h"
 #include "checkrt/endings.h"
+#include "checkrt/extended.h"
 #include "checkrt/text_reader.h"
 #include "report_lines.h"
 #include "tour_state.h"
@@ -26,6 +26,7 @@ namespace tourcheck {
   findings.stage = TourStage::declaredLength;
   findings.declaredLength = checkrt::narrow(checkrt::readReal(reader));
   findings.lengthToken = checkrt::lastNumberRead();
+  findings.lengthToken.line = reader.lineEnds + 1;  // a token never spans a line end
   checkrt::ioCheck();
   finishAnswerLine(findings.surplusAfterLength);
 }

@@ -43,24 +43,13 @@ bool takeToken(TextReader& reader) {
 // for these tokens too. The 0 byte after the block's valid bytes ends every
 // scan: it is no separator, digit, sign or point.
 
-// Where the token begins once the separators at the position are passed, and
-// the line ends among them; start is nullptr when the block ends first.
-struct TokenStart {
-  const char* start;
-  std::uint32_t lineEnds;
-};
-
-// A line feed right at the position never completes a CR LF: whatever
-// consumed a carriage return took the line feed after it too.
-TokenStart tokenStart(const TextReader& reader) {
-  const char* const from = reader.buffer + reader.position;
-  const char* at = from;
-  std::uint32_t lineEnds = 0;
-  while (isSeparator(*at)) {
-    if (*at == '\r' || (*at == '\n' && (at == from || at[-1] != '\r'))) ++lineEnds;
-    ++at;
-  }
-  return {at < reader.buffer + reader.count ? at : nullptr, lineEnds};
+// The first byte after the blanks and tabs at the position, or nullptr when
+// the block ends first. A line end is left to the general way, which counts
+// it, so that this path never crosses a line.
+const char* tokenStart(const TextReader& reader) {
+  const char* at = reader.buffer + reader.position;
+  while (*at == ' ' || *at == '\t') ++at;
+  return at < reader.buffer + reader.count ? at : nullptr;
 }
 
 const char* pastDigits(const char* at) {
@@ -69,12 +58,11 @@ const char* pastDigits(const char* at) {
 }
 
 // True when the token ends at `at`, at a separator inside the block; it is
-// then consumed, with the separators before it.
-bool takeTokenEnd(TextReader& reader, const TokenStart& start, const char* at) {
+// then consumed, with the blanks before it. Neither its bytes nor its line
+// are kept: a plain token converts, and its line is the reader's own.
+bool takeTokenEnd(TextReader& reader, const char* at) {
   if (!isSeparator(*at)) return false;
   reader.position = static_cast<std::uint16_t>(at - reader.buffer);
-  reader.lineEnds += start.lineEnds;
-  runState.lastNumber.line = reader.lineEnds + 1;
   runState.lastNumber.textKept = false;
   return true;
 }
@@ -82,15 +70,14 @@ bool takeTokenEnd(TextReader& reader, const TokenStart& start, const char* at) {
 // An optional minus and one to nine digits, whose value cannot leave the
 // 32-bit range.
 bool readPlainInteger(TextReader& reader, std::int32_t& value) {
-  const TokenStart start = tokenStart(reader);
-  const char* at = start.start;
+  const char* at = tokenStart(reader);
   if (at == nullptr) return false;
   const bool negative = *at == '-';
   if (negative) ++at;
   const char* const first = at;
   std::uint32_t magnitude = 0;  // wraps harmlessly on a run too long for this path
   for (; isDigit(*at); ++at) magnitude = magnitude * 10 + static_cast<std::uint32_t>(*at - '0');
-  if (at == first || at - first > 9 || !takeTokenEnd(reader, start, at)) return false;
+  if (at == first || at - first > 9 || !takeTokenEnd(reader, at)) return false;
   // In unsigned arithmetic, as 0 - magnitude is well defined.
   value = static_cast<std::int32_t>(negative ? 0u - magnitude : magnitude);
   return true;
@@ -99,8 +86,7 @@ bool readPlainInteger(TextReader& reader, std::int32_t& value) {
 // An optional sign, digits and at most one point, without an exponent. The
 // token is at most 255 bytes, as the block holds its end.
 bool readPlainReal(TextReader& reader, Extended& value) {
-  const TokenStart start = tokenStart(reader);
-  const char* at = start.start;
+  const char* at = tokenStart(reader);
   if (at == nullptr) return false;
   RealTokenParts parts;
   if (*at == '-' || *at == '+') parts.negative = *at++ == '-';
@@ -113,7 +99,7 @@ bool readPlainReal(TextReader& reader, Extended& value) {
     parts.fractionDigits = {at, static_cast<std::size_t>(end - at)};
   }
   if (parts.integerDigits.empty() && parts.fractionDigits.empty()) return false;
-  if (!takeTokenEnd(reader, start, end)) return false;
+  if (!takeTokenEnd(reader, end)) return false;
   value = realFromParts(parts);
   return true;
 }

@@ -274,6 +274,49 @@ TEST_F(TextReaderTest, TokensAndNumbers) {
   runCases(tokenCases);
 }
 
+std::string withBlanks(std::string head, std::size_t blanks, const char* tail) {
+  head.append(blanks, ' ');
+  head.append(tail);
+  return head;
+}
+
+// A number that fails is named by the line it stands on, counted by the
+// reader's own line ends (LF, CR LF, a lone CR), and by its token.
+TEST_F(TextReaderTest, AFailedNumberKeepsItsLineAndToken) {
+  struct LineCase {
+    const char* name;
+    std::string bytes;
+    int readsBefore;  // numbers read, each followed by skipLine, before the one that fails
+    std::uint32_t line;
+  };
+  const LineCase cases[] = {
+      {"line feeds", "\n\nx", 0, 3},
+      {"CR LF", "\r\n\r\nx", 0, 3},
+      {"lone carriage returns", "\r\rx", 0, 3},
+      {"a line feed, then a carriage return", "\n\rx", 0, 3},
+      {"CR LF split across a block while separators are skipped", withBlanks("", 255, "\r\nx"), 0,
+       2},
+      {"CR LF split across a block by skipLine", withBlanks("7", 254, "\r\nx"), 1, 2},
+      {"lines ended by skipLine", "1 junk\n2\r\n3\rx", 3, 4},
+      {"a plain number after blank lines", "\n\n5\nx", 1, 4},
+  };
+  for (const LineCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    openOn(c.bytes);
+    for (int i = 0; i < c.readsBefore; ++i) {
+      readInteger(reader);
+      skipLine(reader);
+      ASSERT_EQ(takeIoStatus(), 0);
+    }
+    EXPECT_EQ(readInteger(reader), 0);
+    EXPECT_EQ(takeIoStatus(), ioBadNumber);
+    EXPECT_EQ(lastNumberRead().line, c.line);
+    EXPECT_TRUE(lastNumberRead().textKept);
+    EXPECT_EQ(lastNumberRead().text.view(), "x");
+    close(reader);
+  }
+}
+
 TEST_F(TextReaderTest, LineEndsAndFileEnd) {
   runCases(lineCases);
 }
