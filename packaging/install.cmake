@@ -122,6 +122,23 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Quick to build in the tests; the programs stay the very files tested.
 set(CPACK_DEBIAN_COMPRESSION_TYPE gzip)
 set(CPACK_STRIP_FILES OFF)
+# cpack builds what the package holds, and only that, in parallel and in
+# sight, before it installs: its own preinstall step would build every target,
+# tests and benchmarks too, one at a time and silently. So the install no
+# longer depends on all (an install of an unbuilt tree refuses, above).
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackBuildPrograms.cmake)
+file(CONFIGURE OUTPUT ${CPACK_PROJECT_CONFIG_FILE} CONTENT [[
+# Read by cpack before it packages: builds the programs the package holds.
+set(parallel "")
+if(NOT DEFINED ENV{CMAKE_BUILD_PARALLEL_LEVEL})
+  cmake_host_system_information(RESULT processors QUERY NUMBER_OF_LOGICAL_CORES)
+  set(parallel --parallel ${processors})
+endif()
+message(STATUS "CPack: building the programs the package holds")
+execute_process(COMMAND "@CMAKE_COMMAND@" --build "@CMAKE_BINARY_DIR@" --target programs ${parallel}
+  COMMAND_ERROR_IS_FATAL ANY)
+]] @ONLY)
 include(CPack)
 
 # The sanitizer build's programs are not for installing.

@@ -5,6 +5,21 @@
 add_library(test_files STATIC support/test_files.cpp)
 target_include_directories(test_files PUBLIC support)
 
+# No test of a cross build runs the benchmarks or the one-file adapters built
+# as programs (the static build's tests and tools/test-one-file-adapters
+# judge those): they are not built here. The Win32 build has neither.
+if(NOT WIN32)
+  foreach(folder bench adapter/source)
+    get_property(targets DIRECTORY ${PROJECT_SOURCE_DIR}/${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+      get_target_property(type ${target} TYPE)
+      if(type STREQUAL EXECUTABLE)
+        set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL TRUE)
+      endif()
+    endforeach()
+  endforeach()
+endif()
+
 set(CHECKERS_HOST_BUILD "" CACHE PATH "A native build of this tree whose drivers judge these programs")
 if(NOT CHECKERS_HOST_BUILD)
   message(STATUS "No CHECKERS_HOST_BUILD: the end-to-end cases are not run for this build")
@@ -22,7 +37,7 @@ if(WIN32)
   list(APPEND environment "CHECKERS_PROGRAM_DRIVE=Z:")
 endif()
 
-set(shards 6)
+set(shards 8)
 math(EXPR lastShard "${shards} - 1")
 # program_tests: every case; checkrt_tests: the suites that start programs.
 foreach(driver program_tests checkrt_tests)
@@ -49,3 +64,4 @@ if(WIN32)
   # tests/win32_test.cpp, which the host's program_tests runs on this build.
   add_executable(start_exact win32/start_exact.cpp)
 endif()
+
