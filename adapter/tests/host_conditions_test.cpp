@@ -186,6 +186,15 @@ bool dynamicallyLinked(const std::string& program) {
   return readFileBytes(program).find("/ld-linux") != std::string::npos;
 }
 
+// The seccomp launcher's filter knows the system calls of x86-64 programs
+// only: it would kill a 32-bit x86 program at its first call.
+bool x86_64Program(const std::string& program) {
+  const std::string header = readFileBytes(program).substr(0, 20);
+  constexpr unsigned char elfMachineX86_64 = 62;
+  return header.size() == 20 && header.starts_with("\177ELF") &&
+         static_cast<unsigned char>(header[18]) == elfMachineX86_64 && header[19] == 0;
+}
+
 TEST_P(HostConditions, GiveTheVerdictOrANamedJudgeError) {
   if (adaptersOfAnotherBuild()) GTEST_SKIP() << "the host's conditions are this machine's";
   const HostCase& c = GetParam();
@@ -204,6 +213,10 @@ TEST_P(HostConditions, GiveTheVerdictOrANamedJudgeError) {
     if (c.host == Host::tinyAddressSpace || c.host == Host::smallDataSize) {
       GTEST_SKIP() << "a dynamically linked adapter maps its libraries";
     }
+  }
+  if ((c.host == Host::noProcessStarts || c.host == Host::noSignalCalls) &&
+      !x86_64Program(adapterPath("tourcheck", "kattis"))) {
+    GTEST_SKIP() << "the seccomp filter is for x86-64 programs";
   }
   const Workspace w(tourTask, c.answer);
   const HostRun run = kattisUnder(c.host, w);
