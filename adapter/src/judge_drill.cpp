@@ -128,10 +128,8 @@ Judgement judgeVerdict(const checker_run::CheckerRun& run, const DrillFindings& 
                        const std::string& line, const AnswerName& answer) {
   const std::string glossed = line + ": " + gloss(f);
   if (const std::uint16_t failure = answerFailure(run, f); failure != 0) {
-    const std::string reason = f.verdict == DrillVerdict::answerNotOpened
-                                   ? answer.words + " cannot be read: "
-                                   : "reading " + answer.words + " failed: ";
-    return judgeError(reason + runErrorText(failure), {glossed});
+    const bool opened = f.verdict != DrillVerdict::answerNotOpened;
+    return judgeError(answerFileFault(answer, opened, failure), {glossed});
   }
   const Verdict verdict = verdictOf(f.verdict);
   if (verdict == Verdict::judgeError) return judgeError(glossed);

@@ -66,6 +66,11 @@ Judgement unknownOutput(const checker_run::CheckerRun& run, const CheckerOutput&
                     output.lines, output.report);
 }
 
+std::string answerFileFault(const AnswerName& answer, bool opened, std::uint16_t code) {
+  return (opened ? "reading " + answer.words + " failed: " : answer.words + " cannot be read: ") +
+         runErrorText(code);
+}
+
 Judgement taskOrEnvironmentFault(std::uint16_t number, std::vector<std::string> checkerLines,
                                  std::vector<std::string> reportLines) {
   return judgeError(runErrorText(number) + ": the task input or the environment is at fault",

@@ -30,6 +30,10 @@ std::optional<Judgement> unjudgeableRun(const checker_run::CheckerRun& run,
 // account for, or an ending that does not go with them.
 Judgement unknownOutput(const checker_run::CheckerRun& run, const CheckerOutput& output);
 
+// The host's fault with the answer's file: it could not be opened, or a read
+// of it failed, with that code.
+std::string answerFileFault(const AnswerName& answer, bool opened, std::uint16_t code);
+
 // A run-time error the answer cannot have caused.
 Judgement taskOrEnvironmentFault(std::uint16_t number, std::vector<std::string> checkerLines,
                                  std::vector<std::string> reportLines);

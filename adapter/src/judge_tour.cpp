@@ -152,13 +152,14 @@ std::optional<std::string> answerUnreadable(const checker_run::CheckerRun& run,
                                             const TourFindings& f, const AnswerName& answer) {
   switch (f.stage) {
     case TourStage::answerFile:
-      return answer.words + " cannot be read: " + runErrorText(run.errorNumber);
+      return answerFileFault(answer, false, run.errorNumber);
     case TourStage::declaredLength:
     case TourStage::route:
     case TourStage::answerEnd: {
       const std::uint16_t failure = run.readFailure != 0 ? run.readFailure : run.errorNumber;
-      if (failure == checkrt::ioBadNumber || failure == checkrt::errorFloatOverflow) return std::nullopt;
-      return "reading " + answer.words + " failed: " + runErrorText(failure);
+      if (failure == checkrt::ioBadNumber || failure == checkrt::errorFloatOverflow)
+        return std::nullopt;
+      return answerFileFault(answer, true, failure);
     }
     default:
       return std::nullopt;

@@ -169,6 +169,10 @@ Judgement judgeCall(const Adapter& adapter, const Call& call) {
 // The message and where it goes.
 namespace {
 
+constexpr int failureCode(Dialect dialect) {
+  return dialect == Dialect::cms ? 1 : dialect == Dialect::ejudge ? 6 : 3;
+}
+
 struct Outcome {
   int code;
   const char* words;  // the message's first word(s)
@@ -187,7 +191,7 @@ Outcome outcomeOf(Verdict verdict, Dialect dialect) {
     case Verdict::judgeError:
       break;
   }
-  return {ejudge ? 6 : 3, "FAIL", "fail"};
+  return {failureCode(dialect), "FAIL", "fail"};
 }
 
 // One line, as testlib's message is: the team's message, then the checker's
@@ -249,7 +253,7 @@ int reportAsTestlib(const Judgement& j, const Call& call, Dialect dialect) {
   const Outcome outcome = outcomeOf(j.verdict, dialect);
   const std::string message = oneLineMessage(j);
   const std::string stated = std::string(outcome.words) + " " + message;
-  const int failed = outcomeOf(Verdict::judgeError, dialect).code;
+  const int failed = failureCode(dialect);
   if (!call.resultFile) return writeStandard(2, stated + "\n") ? outcome.code : failed;
   if (!writeWholeFile(*call.resultFile, call.appes ? xmlResult(outcome.xml, message) : message)) {
     writeStandard(2, printableUtf8("FAIL cannot write the result file " + *call.resultFile + ": " +
@@ -258,10 +262,6 @@ int reportAsTestlib(const Judgement& j, const Call& call, Dialect dialect) {
     return failed;
   }
   return writeStandard(2, "See file to check exit message\n") ? outcome.code : failed;
-}
-
-constexpr int failureCode(Dialect dialect) {
-  return dialect == Dialect::cms ? 1 : dialect == Dialect::ejudge ? 6 : 3;
 }
 
 int testlibProgram(const Adapter& adapter, int argc, char** argv) {

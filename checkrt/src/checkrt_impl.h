@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "checkrt/extended.h"
 #include "checkrt/endings.h"
+#include "checkrt/extended.h"
 #include "checkrt/io_status.h"
 #include "checkrt/short_text.h"
 #include "checkrt/text_reader.h"
@@ -52,7 +52,8 @@ inline constexpr int openedHandleLimit = 8;
 struct RunState {
   std::uint16_t exitCode = 0;
   std::uint16_t errorNumber = 0;
-  const void* errorLocation = nullptr;  // a report is written exactly when set
+  bool errorRaised = false;             // a report is written exactly when set
+  const void* errorLocation = nullptr;  // null where the platform cannot tell it
   void* const* errorFrame = nullptr;
   // The lowest stack address a frame of the failing routine can have, and the
   // frame of the start-up: the back-trace never reads outside them.

@@ -43,6 +43,7 @@ void raiseRunError(std::uint16_t number, const void* location, void* const* fram
     exitSequence();
   }
   runState.errorNumber = number;
+  runState.errorRaised = true;
   runState.exitCode = number;
   runState.errorLocation = location;
   runState.errorFrame = frame;
@@ -53,7 +54,7 @@ void raiseRunError(std::uint16_t number, const void* location, void* const* fram
 void exitSequence() {
   if (!runState.exiting) {
     runState.exiting = true;
-    if (runState.errorLocation != nullptr) {
+    if (runState.errorRaised) {
       noteReportStart();
       writeErrorReport();
     }

@@ -159,7 +159,7 @@ HostedRun runHosted(MainRoutine mainRoutine, int argc, char** argv, const Hosted
     enterMainRoutine(mainRoutine, place);
     run.ran = true;
     run.exitCode = runState.exitCode;
-    run.errorNumber = runState.errorLocation != nullptr ? runState.errorNumber : 0;
+    run.errorNumber = runState.errorRaised ? runState.errorNumber : 0;
     run.lastNumber = runState.lastNumber;
     run.readFailure = runState.readFailure;
     run.reportStart = place.reported ? place.reportStart : place.written;

@@ -136,6 +136,20 @@ TEST(HostedRun, RunTimeErrorReportStaysInMemory) {
   EXPECT_EQ(r.run.lastNumber.text.view(), "x7");
 }
 
+// A processor whose signal context this library cannot read gives a trap no
+// location, frame or stack pointer: the run still reports the error, at 0.
+TEST(HostedRun, TrapOfUnknownLocationIsStillReported) {
+  const Result r = runOn([] {
+    line("first");
+    trapContinuation(platform::TrapKind::accessViolation, nullptr, nullptr,
+                     reinterpret_cast<const void*>(UINTPTR_MAX));
+  });
+  EXPECT_EQ(r.run.exitCode, 216);
+  EXPECT_EQ(r.run.errorNumber, 216);
+  EXPECT_EQ(r.run.reportStart, 7u);
+  EXPECT_EQ(r.output, "first\r\nRuntime error 216 at 0x00000000\r\n  0x00000000\r\n\r\n");
+}
+
 // A path of any length: the host's name for it is what the checker opens.
 TEST(HostedRun, OpensTheHostsPathByItsName) {
   TemporaryFolder folder;

@@ -1,8 +1,9 @@
 // The faulting thread's registers on a Linux processor that has no reader of
 // its own. Its signal context has no layout known here: neither the faulting
-// instruction nor its frame is known, so the report has no back-trace. Nor is
-// the stack pointer; the top of the address space, where no program's address
-// lies, stands for it, so that a SIGSEGV counts as an invalid memory access.
+// instruction nor its frame is known, so the report names address 0 and has
+// no back-trace. Nor is the stack pointer; the top of the address space,
+// where no program's address lies, stands for it, so that a SIGSEGV counts as
+// an invalid memory access.
 
 #include <cstdint>
 
