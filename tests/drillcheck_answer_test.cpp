@@ -145,6 +145,27 @@ TEST_F(DrillcheckAnswerTest, MadeTasks) {
   EXPECT_EQ(run.answer, "0\n");
   expectAccepted(folder.file("task"), run);
 
+  // Times at the 32-bit bounds, which no sum of some of them leaves: the
+  // positive and the negative times each add up within the range, whatever
+  // their magnitudes add up to.
+  struct BoundCase {
+    const char* task;
+    const char* answer;
+  };
+  const BoundCase bounds[] = {
+      {"2 10\n1\n1\n0 2147483647\n", "0\n"},
+      {"3 10\n1\n1\n1\n1 2000000000\n1 -2000000000\n", "1\n2\n"},
+      {"2 10\n1\n1\n1 -2147483648\n", "1\n1\n"},
+      {"3 2\n1\n1\n1\n0 -2147483648\n0 2147483647\n", "1\n1\n"},
+  };
+  for (const BoundCase& bound : bounds) {
+    run = writeAnswerFor(bound.task);
+    EXPECT_EQ(run.answer, bound.answer) << bound.task;
+    expectAccepted(folder.file("task"), run);
+  }
+  expectRefused(folder.file("task"), writeAnswerFor("3 10\n1\n1\n1\n0 -2147483648\n0 -1\n"),
+                "the negative drilling times add up to -2147483649");
+
   expectRefused(folder.file("missing"), writeAnswer(folder.file("missing")), "run-time error 2");
   expectRefused(folder.path(), writeAnswer(folder.path()), "run-time error 5");
 }
@@ -177,7 +198,8 @@ TEST_F(DrillcheckAnswerTest, UnwritableAnswerIsRefused) {
   writeFileBytes(folder.file("task"), "1 5\n3\n");
   const ProgramRun run = runProgram(DRILLCHECK_ANSWER_PATH, {folder.file("task")}, options);
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(readFileBytes(options.errorPath).find("cannot write the answer"), std::string::npos);
+  EXPECT_NE(readFileBytes(options.errorPath).find("cannot write the answer: No space left"),
+            std::string::npos);
 }
 
 // Small tasks with masses of either sign and blocks above the limit, against

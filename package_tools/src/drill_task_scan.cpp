@@ -9,20 +9,20 @@ using drillcheck::DrillTask;
 
 namespace {
 
-// The main routine takes no arguments.
-DrillTask* scannedTask = nullptr;
+// The checker's main routine takes no arguments, so the scan's task is its
+// own, as drillcheck's is: the tables are 24 KB, not for the stack.
+DrillTask scannedTask;
 bool taskRead = false;
 
 void scanMain() {
-  drillcheck::readTask(*scannedTask, checkrt::argText(1));
+  drillcheck::readTask(scannedTask, checkrt::argText(1));
   taskRead = true;
-  drillcheck::computeOptimalTime(*scannedTask);
+  drillcheck::computeOptimalTime(scannedTask);
 }
 
 }  // namespace
 
-TaskScan scanTaskAsTheChecker(const char* path, DrillTask& task) {
-  scannedTask = &task;
+TaskScan scanTaskAsTheChecker(const char* path) {
   taskRead = false;
   using checker_run::CheckFile;
   // The run-time error report is the checker's text; the caller names the
@@ -30,7 +30,7 @@ TaskScan scanTaskAsTheChecker(const char* path, DrillTask& task) {
   const CheckFile taskFile = *path == '\0' ? CheckFile::standardInput() : CheckFile::atPath(path);
   const checker_run::CheckerRun run =
       checker_run::runChecker({"drillcheck", scanMain}, taskFile, CheckFile::ofBytes(""));
-  return {taskRead, run.exitCode, run.failure};
+  return {scannedTask, taskRead, run.exitCode, run.failure};
 }
 
 }  // namespace package_tools

@@ -12,13 +12,14 @@
 namespace package_tools {
 
 struct TaskScan {
-  bool read = false;           // readTask returned
-  std::uint16_t runError = 0;  // 0, or the run-time error the checker ends with
-  std::string failure;         // why the scan could not be run; empty when it ran
+  const drillcheck::DrillTask& task;  // as the scan left it
+  bool read = false;                  // readTask returned
+  std::uint16_t exitCode = 0;         // 0, or the run-time error the checker ends with
+  std::string failure;                // why the scan could not be run; empty when it ran
 };
 
-// Reads the task at `path` (empty: standard input) into `task` and computes
-// its optimal time.
-TaskScan scanTaskAsTheChecker(const char* path, drillcheck::DrillTask& task);
+// Reads the task at `path` (empty: standard input) and computes its optimal
+// time. The task lives until the next scan.
+TaskScan scanTaskAsTheChecker(const char* path);
 
 }  // namespace package_tools

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "checkrt/run_error_meaning.h"
-#include "drill_judge_answer.h"
+#include "drill_jury_answer.h"
 #include "drill_task.h"
 #include "drill_task_scan.h"
 #include "tool_options.h"
@@ -22,7 +22,9 @@ const package_tools::ToolUsage usage{
     "drillcheck-answer", "TASK_FILE > ANSWER_FILE",
     "Writes the judge answer of the drilling task TASK_FILE (empty: standard input):\n"
     "the holes of the optimum drillcheck itself finds, which it judges OK. Exit 0\n"
-    "written, 1 refused (the reason on standard error), 2 a wrong call.\n"};
+    "written, 1 refused (the reason on standard error, also when the answer cannot\n"
+    "be written), 2 a wrong call.\n",
+    1};
 
 std::string readFailure(std::uint16_t number) {
   return "drillcheck cannot read the task: run-time error " + std::to_string(number) + " (" +
@@ -35,9 +37,6 @@ int fail(const char* path, const std::string& reason) {
   return 1;
 }
 
-// The tables are 24 KB: not on the stack.
-drillcheck::DrillTask task;
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,14 +44,14 @@ int main(int argc, char** argv) {
   if (argc != 2) return package_tools::wrongCall(usage);
   const char* const path = argv[1];
   if (path[0] == '-') return package_tools::wrongCall(usage, std::string("unknown option ") + path);
-  const package_tools::TaskScan scan = package_tools::scanTaskAsTheChecker(path, task);
+  const package_tools::TaskScan scan = package_tools::scanTaskAsTheChecker(path);
   if (!scan.failure.empty()) return fail(path, scan.failure);
-  if (!scan.read) return fail(path, readFailure(scan.runError));
-  if (scan.runError != 0) {
+  if (!scan.read) return fail(path, readFailure(scan.exitCode));
+  if (scan.exitCode != 0) {
     return fail(path, "drillcheck's scan of the task ends with run-time error " +
-                          std::to_string(scan.runError));
+                          std::to_string(scan.exitCode));
   }
-  const package_tools::JudgeAnswer answer = package_tools::judgeAnswer(task);
+  const package_tools::JuryAnswer answer = package_tools::findJuryAnswer(scan.task);
   if (!answer.refusal.empty()) return fail(path, "no judge answer: " + answer.refusal);
 
   std::printf("%zu\n", answer.holes.size());

@@ -8,12 +8,13 @@
 
 namespace package_tools {
 
-std::uint16_t readingExitCode(checkrt::MainRoutine reading, std::string_view task) {
+TaskReading readAsTheChecker(checkrt::MainRoutine reading, std::string_view task) {
   using checker_run::CheckFile;
   // The report of a run-time error is not shown: its code says what failed.
   const checker_run::CheckerRun run = checker_run::runChecker(
       {"validator", reading}, CheckFile::ofBytes(task), CheckFile::ofBytes(""));
-  return run.ran() ? run.exitCode : readingNotRun;
+  if (!run.ran()) return {readingNotRun, {}};
+  return {run.exitCode, run.lastNumber};
 }
 
 std::string withTokenAfterEnd(std::string_view task) {
@@ -28,6 +29,16 @@ std::string readingFault(std::uint16_t code) {
   }
   return "run-time error " + std::to_string(code) + ": " +
          std::string(checkrt::runErrorMeaning(code));
+}
+
+std::string numberPlace(const checkrt::NumberPlace& number) {
+  const std::string line = "line " + std::to_string(number.line);
+  if (!number.textKept) return line;
+  if (number.text.length == 0) return line + " (the file ends there)";
+  const std::string_view token = number.text.view();
+  // A token from the file: only its start, which tells it.
+  return line + " (the token " + std::string(token.substr(0, 40)) +
+         (token.size() > 40 ? "..." : "") + ")";
 }
 
 }  // namespace package_tools

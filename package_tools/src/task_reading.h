@@ -7,14 +7,20 @@
 #include <string_view>
 
 #include "checkrt/frame.h"
+#include "checkrt/text_reader.h"
 
 namespace package_tools {
 
-// The exit code the checker's reading ends with: 0, or the run-time error's
+// How the checker's reading ended: exitCode is 0, or the run-time error's
 // number (the reading never halts); readingNotRun when it could not be run.
-// The reading opens the task as argument 1.
 inline constexpr std::uint16_t readingNotRun = 0xFFFF;
-std::uint16_t readingExitCode(checkrt::MainRoutine reading, std::string_view task);
+struct TaskReading {
+  std::uint16_t exitCode = 0;
+  checkrt::NumberPlace lastNumber;  // the last number read: the one that failed, when one did
+};
+
+// The reading opens the task as argument 1.
+TaskReading readAsTheChecker(checkrt::MainRoutine reading, std::string_view task);
 
 // The task with a token after its end that no number reading accepts. A
 // reading that succeeds on the task but fails on this reached past the task's
@@ -24,5 +30,9 @@ std::string withTokenAfterEnd(std::string_view task);
 
 // What a run-time error of a task reading means, in the organiser's terms.
 std::string readingFault(std::uint16_t code);
+
+// Where a number was read: "line L (the token T)", or the line where the file
+// ends when no byte was left.
+std::string numberPlace(const checkrt::NumberPlace& number);
 
 }  // namespace package_tools

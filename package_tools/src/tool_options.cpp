@@ -1,6 +1,8 @@
 #include "tool_options.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 namespace package_tools {
@@ -11,10 +13,15 @@ std::string usageLine(const ToolUsage& usage) {
   return std::string("usage: ") + usage.name + " " + usage.arguments + "\n";
 }
 
-// 0, or 1 when standard output took the text only in part.
-int answer(const std::string& text) {
+// 0, or the tool's stream failure exit with the reason on standard error
+// when standard output took the text only in part.
+int writeStandardText(const ToolUsage& usage, const std::string& text) {
+  errno = 0;
   const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-  return written && std::fflush(stdout) == 0 ? 0 : 1;
+  if (written && std::fflush(stdout) == 0) return 0;
+  std::fprintf(stderr, "%s: cannot write on standard output: %s\n", usage.name,
+               errno != 0 ? std::strerror(errno) : "a write error");
+  return usage.streamFailureExit;
 }
 
 }  // namespace
@@ -23,11 +30,12 @@ std::optional<int> standardOption(int argc, char** argv, const ToolUsage& usage)
   for (int i = 1; i < argc; ++i) {
     const std::string_view option = argv[i];
     if (option == "--help") {
-      return answer(usageLine(usage) + usage.description +
-                    "Options: --help shows this text, --version the version.\n");
+      return writeStandardText(usage, usageLine(usage) + usage.description +
+                                          "Options: --help shows this text, --version the "
+                                          "version.\n");
     }
     if (option == "--version") {
-      return answer(std::string(usage.name) + " " + CHECKERS_VERSION + "\n");
+      return writeStandardText(usage, std::string(usage.name) + " " + CHECKERS_VERSION + "\n");
     }
   }
   return std::nullopt;

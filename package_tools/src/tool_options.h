@@ -15,10 +15,14 @@ struct ToolUsage {
   const char* name;         // the tool's own name, whatever its file is called
   const char* arguments;    // what follows the name in the usage line
   const char* description;  // a few lines, each ended with LF
+  // The exit code when a standard stream fails the tool: the one it gives
+  // when it cannot read its task or write its result.
+  int streamFailureExit;
 };
 
 // The exit code when an argument is --help or --version (the first such
-// one answers); none otherwise.
+// one answers); none otherwise. A text that standard output does not take
+// whole exits with streamFailureExit and the reason on standard error.
 std::optional<int> standardOption(int argc, char** argv, const ToolUsage& usage);
 
 // "NAME: REASON" when there is a reason, then the usage line, on standard

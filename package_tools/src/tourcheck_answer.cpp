@@ -1,14 +1,16 @@
 // tourcheck-answer TASK_FILE [CITY ...]: writes a judge answer for a tour task on
 // standard output, one that tourcheck accepts.
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "tool_options.h"
-#include "tour_judge_answer.h"
+#include "tour_jury_answer.h"
 
 namespace {
 
@@ -17,7 +19,8 @@ const package_tools::ToolUsage usage{
     "Writes the answer file for the tour task TASK_FILE: the route 1, 2, ..., N, 1, or\n"
     "the one given (N+1 city numbers, or N closed by the first again), with its\n"
     "length as tourcheck computes it. Exit 0 written, 1 refused (the reason on\n"
-    "standard error), 2 a wrong call.\n"};
+    "standard error, also when the answer cannot be written), 2 a wrong call.\n",
+    1};
 
 }  // namespace
 
@@ -43,6 +46,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tourcheck-answer: %s\n", answer.failure.c_str());
     return 1;
   }
-  std::fwrite(answer.text.data(), 1, answer.text.size(), stdout);
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  errno = 0;
+  const bool written =
+      std::fwrite(answer.text.data(), 1, answer.text.size(), stdout) == answer.text.size();
+  if (!written || std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "tourcheck-answer: cannot write the answer: %s\n",
+                 errno != 0 ? std::strerror(errno) : "a write error");
+    return 1;
+  }
+  return 0;
 }

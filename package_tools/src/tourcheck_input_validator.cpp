@@ -2,9 +2,7 @@
 // it without a fault and can judge every answer to it.
 
 #include <cfloat>
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "canonical_layout.h"
@@ -19,7 +17,7 @@
 
 namespace {
 
-using package_tools::Findings;
+using package_tools::TaskFaults;
 
 // No count at all yet; the checker never stores one above 100.
 constexpr std::int16_t noCityCount = INT16_MAX;
@@ -31,32 +29,24 @@ constexpr std::int16_t noCityCount = INT16_MAX;
   checkrt::realStep();
 }
 
-// A reading of the task, and what it left in the checker's tables: a city
-// whose x is still a NaN was not reached (the checker stores none). A failed
-// read stores 0, so the last city reached is the one that failed.
+// A reading of the task, and the count it left in the checker's state.
 struct TourReading {
-  std::uint16_t code = 0;
+  package_tools::TaskReading run;
   std::int16_t cityCount = noCityCount;
-  std::int16_t citiesReached = 0;
 };
 
 TourReading readTourTask(std::string_view task) {
   tourcheck::cityCount = noCityCount;
-  for (double& x : tourcheck::cityX) x = std::numeric_limits<double>::quiet_NaN();
   TourReading reading;
-  reading.code = package_tools::readingExitCode(readTour, task);
+  reading.run = package_tools::readAsTheChecker(readTour, task);
   reading.cityCount = tourcheck::cityCount;
-  while (reading.citiesReached < tourcheck::maxCities &&
-         !std::isnan(tourcheck::cityX[reading.citiesReached + 1])) {
-    ++reading.citiesReached;
-  }
   return reading;
 }
 
-// Where a failed reading stopped.
+// Where a failed reading stopped: the count, or the number it last read.
 std::string faultPlace(const TourReading& reading) {
   if (reading.cityCount == noCityCount) return "the city count N";
-  return "city " + std::to_string(reading.citiesReached > 1 ? reading.citiesReached : 1);
+  return package_tools::numberPlace(reading.run.lastNumber);
 }
 
 // Every leg the checker may compute, by its own legLength on the task it
@@ -81,44 +71,44 @@ double longestLeg = 0;
 // ends the checker with run-time error 205 on a valid answer. N times the
 // longest leg bounds every tour and every partial sum; half the range leaves
 // room for the sums' roundings.
-void checkLegs(std::string_view task, Findings& findings) {
-  if (package_tools::readingExitCode(measureLegs, task) == checkrt::errorFloatOverflow) {
-    findings.push_back("the distance between cities " + std::to_string(legFrom) + " and " +
-                       std::to_string(legTo) + " is beyond the double range");
+void checkLegs(std::string_view task, TaskFaults& faults) {
+  if (package_tools::readAsTheChecker(measureLegs, task).exitCode == checkrt::errorFloatOverflow) {
+    faults.push_back("the distance between cities " + std::to_string(legFrom) + " and " +
+                     std::to_string(legTo) + " is beyond the double range");
     return;
   }
   if (longestLeg > DBL_MAX / 2 / tourcheck::cityCount) {
-    findings.push_back("a tour of these cities can be longer than the double range");
+    faults.push_back("a tour of these cities can be longer than the double range");
   }
 }
 
-Findings validateTour(std::string_view task, const package_tools::ValidatorOptions& options) {
-  Findings findings;
+TaskFaults validateTour(std::string_view task, const package_tools::ValidatorOptions& options) {
+  TaskFaults faults;
   const TourReading reading = readTourTask(task);
-  if (reading.code != 0) {
-    findings.push_back("tourcheck cannot read the task (" +
-                       package_tools::readingFault(reading.code) + ") at " + faultPlace(reading));
-    return findings;
+  if (reading.run.exitCode != 0) {
+    faults.push_back("tourcheck cannot read the task (" +
+                     package_tools::readingFault(reading.run.exitCode) + ") at " +
+                     faultPlace(reading));
+    return faults;
   }
-  const TourReading extended = readTourTask(package_tools::withTokenAfterEnd(task));
-  if (extended.code != 0) {
-    findings.push_back("the file ends before " + faultPlace(extended) +
-                       " is complete (tourcheck would read a missing number as 0)");
-    return findings;
+  if (readTourTask(package_tools::withTokenAfterEnd(task)).run.exitCode != 0) {
+    faults.push_back(
+        "the file ends before the task does: a number is missing (tourcheck would read it as 0)");
+    return faults;
   }
   if (reading.cityCount < 1) {
-    findings.push_back("N = " + std::to_string(reading.cityCount) +
-                       ": a task needs at least one city, else every answer is rejected");
-    return findings;
+    faults.push_back("N = " + std::to_string(reading.cityCount) +
+                     ": a task needs at least one city, else every answer is rejected");
+    return faults;
   }
-  checkLegs(task, findings);
+  checkLegs(task, faults);
   if (options.strict) {
     using package_tools::TokenForm;
     const std::string fault = package_tools::canonicalFault(
         task, {{1, {TokenForm::integer}}, {reading.cityCount, {TokenForm::real, TokenForm::real}}});
-    if (!fault.empty()) findings.push_back(fault);
+    if (!fault.empty()) faults.push_back(fault);
   }
-  return findings;
+  return faults;
 }
 
 }  // namespace

@@ -15,8 +15,10 @@ constexpr const char* validatorArguments = "[--strict] [FEEDBACK_FOLDER] < TASK_
 constexpr const char* validatorDescription =
     "Exit 42 when the checker reads TASK_FILE without a fault and can judge its\n"
     "answers, 43 with the reasons otherwise (on standard output and, with a\n"
-    "FEEDBACK_FOLDER, in its judgemessage.txt), 2 a wrong call. --strict also\n"
-    "demands single blanks, LF line ends and nothing after the last line.\n";
+    "FEEDBACK_FOLDER, in its judgemessage.txt), 2 no verdict: a wrong call, or a\n"
+    "task that cannot be read or a message that cannot be written. --strict also\n"
+    "demands the canonical form: single blanks, LF line ends, nothing after the\n"
+    "last line, plain numbers with no padded fraction.\n";
 
 struct ValidatorCall {
   ValidatorOptions options;
@@ -56,22 +58,27 @@ ValidatorCall readArguments(int argc, char** argv) {
   return call;
 }
 
-std::string readStandardInput() {
-  std::string bytes;
+// The task's bytes; false, with the reason, when standard input fails to be
+// read: a task read in part is no task to judge.
+bool readStandardInput(std::string& bytes, std::string& fault) {
   char block[1 << 16];
   std::size_t count;
+  errno = 0;
   while ((count = std::fread(block, 1, sizeof block, stdin)) > 0) bytes.append(block, count);
-  return bytes;
+  if (!std::ferror(stdin)) return true;
+  fault = std::string("cannot read the task from standard input: ") +
+          (errno != 0 ? std::strerror(errno) : "a read error");
+  return false;
 }
 
 // Why judgemessage.txt could not be written, or empty.
-std::string writeJudgeMessage(const std::string& folder, const Findings& findings) {
+std::string writeJudgeMessage(const std::string& folder, const TaskFaults& faults) {
   const std::string path = (std::filesystem::path(folder) / "judgemessage.txt").string();
   std::FILE* const message = std::fopen(path.c_str(), "w");
   if (message == nullptr) return "cannot write " + path + ": " + std::strerror(errno);
   bool written = true;
-  for (const std::string& finding : findings) {
-    written = written && std::fprintf(message, "%s\n", finding.c_str()) >= 0;
+  for (const std::string& fault : faults) {
+    written = written && std::fprintf(message, "%s\n", fault.c_str()) >= 0;
   }
   if (std::fclose(message) != 0 || !written) return "cannot write " + path;
   return {};
@@ -80,22 +87,26 @@ std::string writeJudgeMessage(const std::string& folder, const Findings& finding
 }  // namespace
 
 int validatorMain(int argc, char** argv, const char* name, ValidateTask validate) {
-  const ToolUsage usage{name, validatorArguments, validatorDescription};
+  const ToolUsage usage{name, validatorArguments, validatorDescription, exitNoVerdict};
   if (const std::optional<int> code = standardOption(argc, argv, usage)) return *code;
   const ValidatorCall call = readArguments(argc, argv);
   if (!call.fault.empty()) return wrongCall(usage, call.fault);
 
-  const Findings findings = validate(readStandardInput(), call.options);
-  for (const std::string& finding : findings) std::printf("%s\n", finding.c_str());
+  std::string task;
+  if (std::string fault; !readStandardInput(task, fault)) {
+    std::fprintf(stderr, "%s: %s\n", name, fault.c_str());
+    return exitNoVerdict;
+  }
+  const TaskFaults faults = validate(task, call.options);
+  for (const std::string& fault : faults) std::printf("%s\n", fault.c_str());
   std::fflush(stdout);
   if (!call.feedbackFolder.empty()) {
-    if (const std::string fault = writeJudgeMessage(call.feedbackFolder, findings);
-        !fault.empty()) {
+    if (const std::string fault = writeJudgeMessage(call.feedbackFolder, faults); !fault.empty()) {
       std::fprintf(stderr, "%s: %s\n", name, fault.c_str());
-      return exitWrongCall;
+      return exitNoVerdict;
     }
   }
-  return findings.empty() ? exitValid : exitInvalid;
+  return faults.empty() ? exitValid : exitInvalid;
 }
 
 }  // namespace package_tools

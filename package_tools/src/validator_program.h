@@ -8,24 +8,27 @@
 #include <string_view>
 #include <vector>
 
+#include "tool_options.h"
+
 namespace package_tools {
 
 inline constexpr int exitValid = 42;
 inline constexpr int exitInvalid = 43;
+// Neither verdict: a wrong call, a task that cannot be read, a message that
+// cannot be written. The wrong call's code: each is the caller's setting at
+// fault, not the task, and a caller treats them alike.
+inline constexpr int exitNoVerdict = exitWrongCall;
 
 struct ValidatorOptions {
-  // Also demand the canonical form: single blanks, LF line ends, nothing
-  // after the last line.
+  // Also demand the canonical form (canonical_layout.h).
   bool strict = false;
 };
 
 // The reasons the task file is invalid; none: it is valid.
-using Findings = std::vector<std::string>;
-using ValidateTask = Findings (*)(std::string_view task, const ValidatorOptions& options);
+using TaskFaults = std::vector<std::string>;
+using ValidateTask = TaskFaults (*)(std::string_view task, const ValidatorOptions& options);
 
-// The whole program: arguments, standard input, verdict and exit code. A
-// wrong call, or a feedback folder that cannot take the message, exits 2
-// (exitWrongCall), neither verdict.
+// The whole program: arguments, standard input, verdict and exit code.
 int validatorMain(int argc, char** argv, const char* name, ValidateTask validate);
 
 }  // namespace package_tools

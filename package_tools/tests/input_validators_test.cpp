@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "run_program.h"
-#include "tour_judge_answer.h"
+#include "tour_jury_answer.h"
 
 namespace {
 
@@ -41,12 +41,13 @@ const ValidatorCase cases[] = {
     {"TourTooManyCities", tour, "101\n", 43, 43, "run-time error 201"},
     {"TourHundredCitiesShort", tour, "100\n0 0\n", 43, 43, "run-time error 106"},
     {"TourWordForCoordinate", tour, "3\n0 0\nx 0\n3 4\n", 43, 43, "run-time error 106"},
-    {"TourWordNamesItsCity", tour, "3\n0 0\nx 0\n3 4\n", 43, 43, "at city 2"},
-    {"TourMissingLastY", tour, "3\n0 0\n3 0\n3\n", 43, 43, "ends before city 3"},
-    {"TourMissingLastYBlankLine", tour, "3\n0 0\n3 0\n3\n\n", 43, 43, "ends before city 3"},
-    {"TourMissingCity", tour, "3\n0 0\n3 0\n", 43, 43, "at city 3"},
+    {"TourWordNamesItsLine", tour, "3\n0 0\nx 0\n3 4\n", 43, 43, "at line 3 (the token x)"},
+    {"TourMissingLastY", tour, "3\n0 0\n3 0\n3\n", 43, 43, "ends before the task does"},
+    {"TourMissingLastYBlankLine", tour, "3\n0 0\n3 0\n3\n\n", 43, 43, "ends before the task"},
+    {"TourMissingCity", tour, "3\n0 0\n3 0\n", 43, 43, "at line 4 (the file ends there)"},
     {"TourCoordinateBeyondDouble", tour, "2\n0 0\n1e400 0\n", 43, 43, "run-time error 205"},
-    {"TourLastCoordinateBeyondDouble", tour, "2\n0 0\n3 1e400\n", 43, 43, "at city 2"},
+    {"TourLastCoordinateBeyondDouble", tour, "2\n0 0\n3 1e400\n", 43, 43,
+     "at line 3 (the token 1e400)"},
     {"TourLegBeyondDouble", tour, "2\n1e308 0\n-1e308 0\n", 43, 43, "cities 1 and 2"},
     {"TourTourBeyondDouble", tour, "2\n1.5e308 0\n0 0\n", 43, 43, "longer than the double"},
     {"TourSurplusToken", tour, "3\n0 0 7\n3 0\n3 4\n", 42, 43, "line 2: 3 tokens"},
@@ -72,14 +73,17 @@ const ValidatorCase cases[] = {
     {"DrillTooManyBlocks", drill, "1001 5\n", 43, 43, "run-time error 201"},
     {"DrillNegativeCount", drill, "-1 5\n", 43, 43, "run-time error 201"},
     // A count, then no M at all: the fault's place is sought with N - 1 and N.
-    {"DrillLowestCountAlone", drill, "-2147483648", 43, 43, "at the first line"},
-    {"DrillHighestCountAlone", drill, "2147483647", 43, 43, "at the first line"},
-    {"DrillWordForBlock", drill, "4 10\n4\n3\nx\n2\n1 5\n2 3\n1 4\n", 43, 43, "at block 3"},
-    {"DrillWordForJoint", drill, "4 10\n4\n3\n5\n2\n1 5\nq 3\n1 4\n", 43, 43, "at joint 2"},
-    {"DrillWordForLimit", drill, "4 x\n", 43, 43, "the first line"},
-    {"DrillMissingJoint", drill, "4 10\n4\n3\n5\n2\n1 5\n2 3\n", 43, 43, "at joint 3"},
+    {"DrillLowestCountAlone", drill, "-2147483648", 43, 43, "at line 1 (the file ends there)"},
+    {"DrillHighestCountAlone", drill, "2147483647", 43, 43, "at line 1 (the file ends there)"},
+    {"DrillWordForBlock", drill, "4 10\n4\n3\nx\n2\n1 5\n2 3\n1 4\n", 43, 43,
+     "at line 4 (the token x)"},
+    {"DrillWordForJoint", drill, "4 10\n4\n3\n5\n2\n1 5\nq 3\n1 4\n", 43, 43,
+     "at line 7 (the token q)"},
+    {"DrillWordForLimit", drill, "4 x\n", 43, 43, "at line 1 (the token x)"},
+    {"DrillMissingJoint", drill, "4 10\n4\n3\n5\n2\n1 5\n2 3\n", 43, 43,
+     "at line 8 (the file ends"},
     {"DrillMissingLastTime", drill, "4 10\n4\n3\n5\n2\n1 5\n2 3\n1\n", 43, 43,
-     "ends before joint 3"},
+     "ends before the task does"},
     {"DrillBlockAboveLimit", drill, "2 5\n6\n1\n0 1\n", 43, 43, "block 1 weighs more"},
     {"DrillNegativeBlock", drill, "2 5\n-1\n2\n1 1\n", 43, 43, "block 1 has a negative"},
     {"DrillNegativeJoint", drill, "3 10\n1\n6\n6\n-5 10\n0 10\n", 43, 43, "joint 1 has a negative"},
@@ -96,10 +100,15 @@ const ValidatorCase cases[] = {
     {"DrillTimesOneAboveMax", drill, "3 5\n1\n1\n1\n0 2147483647\n0 1\n", 43, 43, "drilling times"},
     {"DrillTimesAtInt32Min", drill, "3 5\n1\n1\n1\n0 -2147483647\n0 -1\n", 42, 42, ""},
     {"DrillTimesOneBelowMin", drill, "3 5\n1\n1\n1\n0 -2147483648\n0 -1\n", 43, 43,
-     "drilling times"},
+     "the negative drilling times add up to -2147483649"},
+    // The positive and the negative times each within the range: no sum of
+    // some of them leaves it, though their magnitudes add up beyond it.
+    {"DrillTimesOfBothSigns", drill, "3 10\n1\n1\n1\n1 2000000000\n1 -2000000000\n", 42, 42, ""},
+    {"DrillLowestTime", drill, "2 10\n1\n1\n1 -2147483648\n", 42, 42, ""},
     {"DrillSurplusToken", drill, "4 10\n4\n3\n5\n2\n1 5 7\n2 3\n1 4\n", 42, 43, "line 6: 3 tokens"},
     {"DrillTrailingText", drill, rock + "rest\n", 42, 43, "line 9: more after"},
     {"DrillPlusSign", drill, "4 +10\n4\n3\n5\n2\n1 5\n2 3\n1 4\n", 42, 43, "line 1: token +10"},
+    {"DrillCountWithLeadingZero", drill, "02 10\n1\n1\n0 5\n", 42, 43, "line 1: token 02"},
     {"DrillLeadingZero", drill, "4 10\n04\n3\n5\n2\n1 5\n2 3\n1 4\n", 42, 43, "line 2: token 04"},
     // An integer's zero has one form.
     {"DrillZero", drill, "2 5\n1\n1\n0 0\n", 42, 42, ""},
@@ -165,6 +174,24 @@ TEST(InputValidatorArguments, FeedbackFolderGetsTheReasons) {
   const ProgramRun run = runProgram(tour, {"--strict", folder.path()}, options);
   EXPECT_EQ(run.exitCode, 43);
   EXPECT_EQ(readFileBytes(folder.file("judgemessage.txt")), run.output);
+}
+
+// A task that cannot be read is no task to judge: neither verdict, the
+// reason on standard error.
+TEST(InputValidatorArguments, UnreadableStandardInputIsNeitherVerdict) {
+  TemporaryFolder folder;
+  for (const char* validator : {tour, drill}) {
+    ProgramOptions options;
+    options.inputPath = "/";
+    options.errorPath = folder.file("stderr");
+    const ProgramRun run = runProgram(validator, {"--strict"}, options);
+    EXPECT_EQ(run.exitCode, 2) << validator;
+    EXPECT_EQ(run.output, "");
+    EXPECT_NE(readFileBytes(options.errorPath)
+                  .find("cannot read the task from standard input: Is a directory"),
+              std::string::npos)
+        << readFileBytes(options.errorPath);
+  }
 }
 
 // A verdict whose message is lost is no verdict: the caller asked for both.

@@ -1,6 +1,7 @@
 // The four package tools' command lines: --help and --version on standard
 // output with exit 0, and every wrong call exit 2 with the usage (and the
-// reason) on standard error, never a verdict or a refusal.
+// reason) on standard error, never a verdict or a refusal. A standard output
+// that takes nothing fails each tool with its reason.
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,38 @@ TEST(ToolVersion, NamesTheToolAndTheProjectVersion) {
     const ProgramRun run = runProgram(copy, {"--version"});
     EXPECT_EQ(run.exitCode, 0) << name;
     EXPECT_EQ(run.output, name + " " + version + "\n");
+  }
+}
+
+// A text that is not written is no answer to --help: the validators give no
+// verdict (2), the answer tools no answer (1), with the reason either way.
+TEST(ToolOutput, FullStandardOutputFailsWithTheReason) {
+  TemporaryFolder folder;
+  writeFileBytes(folder.file("task"), "1\n0 0\n");
+  struct Call {
+    const char* program;
+    std::vector<std::string> arguments;
+    int exitCode;
+    const char* reason;
+  };
+  const std::string task = folder.file("task");
+  const Call calls[] = {
+      {tourValidator, {"--help"}, 2, "cannot write on standard output"},
+      {drillValidator, {"--version"}, 2, "cannot write on standard output"},
+      {tourAnswer, {"--version"}, 1, "cannot write on standard output"},
+      {drillAnswer, {"--help"}, 1, "cannot write on standard output"},
+      {tourAnswer, {task}, 1, "tourcheck-answer: cannot write the answer"},
+  };
+  for (const Call& call : calls) {
+    ProgramOptions options;
+    options.outputPath = "/dev/full";
+    options.errorPath = folder.file("stderr");
+    const ProgramRun run = runProgram(call.program, call.arguments, options);
+    const std::string errors = readFileBytes(options.errorPath);
+    EXPECT_EQ(run.exitCode, call.exitCode) << call.program << " " << call.arguments[0];
+    EXPECT_NE(errors.find(std::string(call.reason) + ": No space left on device\n"),
+              std::string::npos)
+        << call.program << ": " << errors;
   }
 }
 

@@ -13,7 +13,7 @@ RandomTask makeRandomTask(std::mt19937& random, const TaskShape& shape) {
   }
   for (int i = 1; i < t.blockCount; ++i) {
     t.jointMass[i] = std::uniform_int_distribution<int>(shape.minJointMass, 8)(random);
-    t.drillTime[i] = std::uniform_int_distribution<int>(0, 30)(random);
+    t.drillTime[i] = std::uniform_int_distribution<int>(shape.minTime, shape.maxTime)(random);
   }
   return t;
 }

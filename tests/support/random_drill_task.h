@@ -12,11 +12,12 @@ struct RandomTask {
   int massLimit = 0;
   std::vector<int> blockMass;  // 1..N
   std::vector<int> jointMass;  // 1..N-1
-  std::vector<int> drillTime;  // 1..N-1, at least 0
+  std::vector<int> drillTime;  // 1..N-1
 };
 
 // The ranges a random task is drawn from: a block mass from minBlockMass to
-// the limit plus blockExcess, a joint mass from minJointMass to 8.
+// the limit plus blockExcess, a joint mass from minJointMass to 8, a drilling
+// time from minTime to maxTime.
 struct TaskShape {
   int minBlocks;
   int maxBlocks;
@@ -24,6 +25,8 @@ struct TaskShape {
   int minJointMass;
   int minBlockMass = 0;
   int blockExcess = 0;
+  int minTime = 0;
+  int maxTime = 30;
 };
 
 RandomTask makeRandomTask(std::mt19937& random, const TaskShape& shape);
@@ -31,6 +34,7 @@ RandomTask makeRandomTask(std::mt19937& random, const TaskShape& shape);
 // The task input file.
 std::string taskText(const RandomTask& t);
 
+// The sums below are plain int: for times and masses whose sums fit.
 // Bit h-1 of `holes` drills joint h. The time, or -1 when a piece is too heavy.
 int timeOfHoleSet(const RandomTask& t, std::uint32_t holes);
 // The answer file naming those holes.

@@ -1,8 +1,9 @@
-#include "drill_judge_answer.h"
+#include "drill_jury_answer.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
+
+#include "drill_time_sums.h"
 
 namespace package_tools {
 
@@ -12,20 +13,12 @@ namespace {
 
 constexpr std::int64_t noValidSet = std::numeric_limits<std::int64_t>::max();
 
-JudgeAnswer refuse(std::string reason) {
+JuryAnswer refuse(std::string reason) {
   return {{}, std::move(reason)};
 }
 
 std::string number(std::int64_t value) {
   return std::to_string(value);
-}
-
-// When the times' magnitudes add up within the 32-bit range, no sum of an
-// answer's times wraps at any step, so the checker's sums are the true times.
-bool timesFit(const DrillTask& task) {
-  std::int64_t total = 0;
-  for (std::int32_t h = 1; h < task.blockCount; ++h) total += std::llabs(task.drillTime[h]);
-  return total <= std::numeric_limits<std::int32_t>::max();
 }
 
 // The least time of any hole set that the checker takes as valid (every piece
@@ -50,16 +43,12 @@ std::string pieceText(std::int32_t start, std::int32_t end) {
 
 }  // namespace
 
-JudgeAnswer judgeAnswer(const DrillTask& task) {
+JuryAnswer findJuryAnswer(const DrillTask& task) {
   if (task.blockCount == 0) {
     return refuse("the task has no blocks, and drillcheck refuses every hole count for it");
   }
-  if (!timesFit(task)) {
-    return refuse(
-        "the drilling times, signs aside, add up to more than 2147483647, beyond the checker's "
-        "32-bit sums");
-  }
-  JudgeAnswer answer;
+  if (const std::string fault = drillTimesFault(task); !fault.empty()) return refuse(fault);
+  JuryAnswer answer;
   for (std::int32_t end = task.blockCount; end > 0;) {
     const std::int32_t start = drillcheck::bestStart(task, end);
     const std::int32_t mass = drillcheck::pieceMass(task, start, end);

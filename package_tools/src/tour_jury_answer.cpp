@@ -1,4 +1,4 @@
-#include "tour_judge_answer.h"
+#include "tour_jury_answer.h"
 
 #include <charconv>
 #include <cstdint>

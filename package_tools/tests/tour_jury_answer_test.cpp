@@ -2,7 +2,7 @@
 // writes, for the route 1..N,1 and for a given one; its length reads back as
 // the checker's own T wherever a text can give it.
 
-#include "tour_judge_answer.h"
+#include "tour_jury_answer.h"
 
 #include <gtest/gtest.h>
 

@@ -10,12 +10,12 @@
 
 namespace package_tools {
 
-struct JudgeAnswer {
+struct JuryAnswer {
   std::vector<std::int32_t> holes;  // increasing
   std::string refusal;              // why there is none; empty when holes is the answer
 };
 
 // For a task read and its optimal time computed.
-JudgeAnswer judgeAnswer(const drillcheck::DrillTask& task);
+JuryAnswer findJuryAnswer(const drillcheck::DrillTask& task);
 
 }  // namespace package_tools
