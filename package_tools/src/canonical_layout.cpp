@@ -46,8 +46,49 @@ std::string lineFault(long number, const std::string& what) {
   return "line " + std::to_string(number) + ": " + what;
 }
 
+// The fraction of a real written with a point and no exponent, and its place.
+struct Fraction {
+  long line;
+  std::string_view token;
+  std::string_view digits;
+};
+
+// The fraction's digits when the token has a point and no exponent; empty
+// otherwise.
+std::string_view pointFraction(std::string_view token) {
+  const std::size_t point = token.find('.');
+  if (point == std::string_view::npos || token.find_first_of("eE") != std::string_view::npos) {
+    return {};
+  }
+  return token.substr(point + 1);
+}
+
+bool endsInZero(const Fraction& fraction) {
+  return fraction.digits.ends_with('0');
+}
+
+// Zeros appended to fractions leave a real's value as it was, so only one
+// form of fractions may pass: a task's fractions are either each as short as
+// its value allows (no last zero, a lone 0 aside), or all of one width that
+// some fraction needs in full (its last digit not 0). Exponent forms are
+// left free. The first padded fraction, or nullptr when the task has none.
+const Fraction* paddedFraction(const std::vector<Fraction>& fractions) {
+  const Fraction* padded = nullptr;
+  bool oneWidth = true;
+  bool someNeedsTheWidth = false;
+  for (const Fraction& fraction : fractions) {
+    oneWidth = oneWidth && fraction.digits.size() == fractions.front().digits.size();
+    someNeedsTheWidth = someNeedsTheWidth || !endsInZero(fraction);
+    if (padded == nullptr && endsInZero(fraction) && fraction.digits.size() > 1) {
+      padded = &fraction;
+    }
+  }
+  return oneWidth && someNeedsTheWidth ? nullptr : padded;
+}
+
 // The fault of one line's text (without its line feed), or empty.
-std::string lineTextFault(std::string_view text, long number, const std::vector<TokenForm>& forms) {
+std::string lineTextFault(std::string_view text, long number, const std::vector<TokenForm>& forms,
+                          std::vector<Fraction>& fractions) {
   if (text.find('\r') != std::string_view::npos) {
     return lineFault(number, "a carriage return (lines end with a line feed alone)");
   }
@@ -79,6 +120,10 @@ std::string lineTextFault(std::string_view text, long number, const std::vector<
       return lineFault(number, "token " + shown + " is not a plain decimal " +
                                    (forms[i] == TokenForm::integer ? "integer" : "number"));
     }
+    if (const std::string_view digits = pointFraction(tokens[i]);
+        forms[i] == TokenForm::real && !digits.empty()) {
+      fractions.push_back({number, tokens[i], digits});
+    }
   }
   return {};
 }
@@ -88,6 +133,7 @@ std::string lineTextFault(std::string_view text, long number, const std::vector<
 std::string canonicalFault(std::string_view task, const std::vector<LineGroup>& layout) {
   std::size_t at = 0;
   long number = 0;
+  std::vector<Fraction> fractions;
   for (const LineGroup& group : layout) {
     for (long k = 0; k < group.count; ++k) {
       ++number;
@@ -96,12 +142,20 @@ std::string canonicalFault(std::string_view task, const std::vector<LineGroup>& 
       if (end == std::string_view::npos) {
         return lineFault(number, "no line feed at its end");
       }
-      const std::string fault = lineTextFault(task.substr(at, end - at), number, group.forms);
+      const std::string fault =
+          lineTextFault(task.substr(at, end - at), number, group.forms, fractions);
       if (!fault.empty()) return fault;
       at = end + 1;
     }
   }
   if (at != task.size()) return lineFault(number + 1, "more after the task's last line");
+  if (const Fraction* padded = paddedFraction(fractions)) {
+    return lineFault(padded->line,
+                     "token " + std::string(padded->token.substr(0, 40)) +
+                         " has a trailing zero in its fraction (fractions end in a non-zero "
+                         "digit, a lone .0 aside, or all have one number of digits that some "
+                         "fraction needs)");
+  }
   return {};
 }
 

@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,14 @@ const ValidatorCase cases[] = {
      "line 2: token 1000"},
     // A real may be -0 (the drilling task's integers may not).
     {"TourMinusZero", tour, "1\n-0 -0.0\n", 42, 42, ""},
+    // Fractions in the shortest form, or all of one width that some needs:
+    // zeros added to either are refused. Exponent forms are free.
+    {"TourShortestFractions", tour, "2\n0.5 0.25\n565.0 -3\n", 42, 42, ""},
+    {"TourFixedFractions", tour, "2\n1.50 2.25\n-885.00 0.10\n", 42, 42, ""},
+    {"TourPaddedFraction", tour, "1\n1.50 0\n", 42, 43, "line 2: token 1.50 has a trailing zero"},
+    {"TourPaddedLoneZero", tour, "1\n565.00 575.00\n", 42, 43, "line 2: token 565.00"},
+    {"TourMixedWidthsPadded", tour, "2\n1.5 2.25\n0.10 1\n", 42, 43, "line 3: token 0.10"},
+    {"TourPaddedMantissa", tour, "1\n1.50e+03 2.00E1\n", 42, 42, ""},
 
     {"DrillCanonical", drill, rock, 42, 42, ""},
     {"DrillOneBlock", drill, "1 5\n5\n", 42, 42, ""},
@@ -163,6 +172,37 @@ TEST(InputValidatorBounds, TourLengthAtHalfTheDoubleRange) {
   expectVerdict({"AtTheBound", tour, task(longest), 42, 42, ""});
   expectVerdict({"OneUlpBeyond", tour, task(std::nextafter(longest, DBL_MAX)), 43, 43,
                  "longer than the double range"});
+}
+
+// problemtools checks that the validator, with the package's flags, refuses
+// each valid input with zeros appended to the fraction of every real written
+// with a point (a pattern \.[0-9]+ ending a word). Every bundled tour input
+// and the TSPLIB tasks pass --strict as they are and fail it so altered.
+TEST(InputValidatorStrict, RefusesZerosAddedToFractions) {
+  std::vector<std::filesystem::path> inputs;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(
+           std::string(SOURCE_DIR) + "/examples/problems/tour/data")) {
+    if (entry.path().extension() == ".in") inputs.push_back(entry.path());
+  }
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::string(SOURCE_DIR) + "/tests/golden/tourcheck")) {
+    if (entry.path().filename().string().starts_with("tsplib-")) {
+      inputs.push_back(entry.path() / "task.txt");
+    }
+  }
+  int altered = 0;
+  for (const std::filesystem::path& input : inputs) {
+    const std::string task = readFileBytes(input.string());
+    for (const char* zeros : {"0", "0000000000"}) {
+      const std::string changed =
+          std::regex_replace(task, std::regex(R"(\.[0-9]+\b)"), std::string("$&") + zeros);
+      const ValidatorCase c{"", tour, changed, 42, changed == task ? 42 : 43, ""};
+      SCOPED_TRACE(input.string() + " with " + zeros);
+      expectVerdict(c);
+      altered += changed != task;
+    }
+  }
+  EXPECT_GE(altered, 8);
 }
 
 // problemtools passes the flags, DOMjudge-style callers a feedback folder too.
