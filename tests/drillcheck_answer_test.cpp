@@ -191,6 +191,18 @@ TEST_F(DrillcheckAnswerTest, EmptyPathReadsStandardInput) {
   EXPECT_EQ(run.exitCode, 0);
 }
 
+// Standard input that fails is named as such, not as a task that ends early.
+TEST_F(DrillcheckAnswerTest, UnreadableStandardInputIsRefusedWithItsReason) {
+  ProgramOptions options;
+  options.inputPath = "/";
+  options.errorPath = folder.file("stderr");
+  const ProgramRun run = runProgram(DRILLCHECK_ANSWER_PATH, {""}, options);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.output, "");
+  EXPECT_EQ(readFileBytes(options.errorPath),
+            "drillcheck-answer: standard input: cannot read the task: Is a directory\n");
+}
+
 TEST_F(DrillcheckAnswerTest, UnwritableAnswerIsRefused) {
   ProgramOptions options;
   options.outputPath = "/dev/full";

@@ -1,6 +1,5 @@
 #include "drill_task_scan.h"
 
-#include "checker_run.h"
 #include "checkrt/arguments.h"
 
 namespace package_tools {
@@ -22,14 +21,12 @@ void scanMain() {
 
 }  // namespace
 
-TaskScan scanTaskAsTheChecker(const char* path) {
+TaskScan scanTaskAsTheChecker(const checker_run::CheckFile& taskFile) {
   taskRead = false;
-  using checker_run::CheckFile;
   // The run-time error report is the checker's text; the caller names the
-  // error's number. An empty task path reads this process's standard input.
-  const CheckFile taskFile = *path == '\0' ? CheckFile::standardInput() : CheckFile::atPath(path);
-  const checker_run::CheckerRun run =
-      checker_run::runChecker({"drillcheck", scanMain}, taskFile, CheckFile::ofBytes(""));
+  // error's number.
+  const checker_run::CheckerRun run = checker_run::runChecker({"drillcheck", scanMain}, taskFile,
+                                                              checker_run::CheckFile::ofBytes(""));
   return {scannedTask, taskRead, run.exitCode, run.failure};
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "checker_run.h"
 #include "drill_task.h"
 
 namespace package_tools {
@@ -18,8 +19,8 @@ struct TaskScan {
   std::string failure;                // why the scan could not be run; empty when it ran
 };
 
-// Reads the task at `path` (empty: standard input) and computes its optimal
-// time. The task lives until the next scan.
-TaskScan scanTaskAsTheChecker(const char* path);
+// Reads the task and computes its optimal time. The task lives until the
+// next scan.
+TaskScan scanTaskAsTheChecker(const checker_run::CheckFile& taskFile);
 
 }  // namespace package_tools

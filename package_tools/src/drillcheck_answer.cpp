@@ -14,6 +14,7 @@
 #include "drill_jury_answer.h"
 #include "drill_task.h"
 #include "drill_task_scan.h"
+#include "standard_input.h"
 #include "tool_options.h"
 
 namespace {
@@ -44,7 +45,15 @@ int main(int argc, char** argv) {
   if (argc != 2) return package_tools::wrongCall(usage);
   const char* const path = argv[1];
   if (path[0] == '-') return package_tools::wrongCall(usage, std::string("unknown option ") + path);
-  const package_tools::TaskScan scan = package_tools::scanTaskAsTheChecker(path);
+  // An empty path reads standard input, as drillcheck does; read here first,
+  // so that a stream that fails is named as such.
+  std::string input;
+  if (std::string fault; *path == '\0' && !package_tools::readStandardInput(input, fault)) {
+    return fail(path, fault);
+  }
+  using checker_run::CheckFile;
+  const package_tools::TaskScan scan = package_tools::scanTaskAsTheChecker(
+      *path == '\0' ? CheckFile::ofBytes(input) : CheckFile::atPath(path));
   if (!scan.failure.empty()) return fail(path, scan.failure);
   if (!scan.read) return fail(path, readFailure(scan.exitCode));
   if (scan.exitCode != 0) {

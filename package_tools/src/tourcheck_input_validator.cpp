@@ -1,5 +1,6 @@
 // tourcheck-input-validator: accepts a tour task file when the checker reads
-// it without a fault and can judge every answer to it.
+// it without a fault and can judge every answer to it, by a bound on the
+// tours stricter than the checker needs (checkLegs).
 
 #include <cfloat>
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "standard_input.h"
 #include "tool_options.h"
 
 namespace package_tools {
@@ -58,19 +59,6 @@ ValidatorCall readArguments(int argc, char** argv) {
   return call;
 }
 
-// The task's bytes; false, with the reason, when standard input fails to be
-// read: a task read in part is no task to judge.
-bool readStandardInput(std::string& bytes, std::string& fault) {
-  char block[1 << 16];
-  std::size_t count;
-  errno = 0;
-  while ((count = std::fread(block, 1, sizeof block, stdin)) > 0) bytes.append(block, count);
-  if (!std::ferror(stdin)) return true;
-  fault = std::string("cannot read the task from standard input: ") +
-          (errno != 0 ? std::strerror(errno) : "a read error");
-  return false;
-}
-
 // Why judgemessage.txt could not be written, or empty.
 std::string writeJudgeMessage(const std::string& folder, const TaskFaults& faults) {
   const std::string path = (std::filesystem::path(folder) / "judgemessage.txt").string();
@@ -94,7 +82,7 @@ int validatorMain(int argc, char** argv, const char* name, ValidateTask validate
 
   std::string task;
   if (std::string fault; !readStandardInput(task, fault)) {
-    std::fprintf(stderr, "%s: %s\n", name, fault.c_str());
+    std::fprintf(stderr, "%s: standard input: %s\n", name, fault.c_str());
     return exitNoVerdict;
   }
   const TaskFaults faults = validate(task, call.options);

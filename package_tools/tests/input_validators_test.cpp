@@ -228,7 +228,7 @@ TEST(InputValidatorArguments, UnreadableStandardInputIsNeitherVerdict) {
     EXPECT_EQ(run.exitCode, 2) << validator;
     EXPECT_EQ(run.output, "");
     EXPECT_NE(readFileBytes(options.errorPath)
-                  .find("cannot read the task from standard input: Is a directory"),
+                  .find("standard input: cannot read the task: Is a directory"),
               std::string::npos)
         << readFileBytes(options.errorPath);
   }
