@@ -1,6 +1,8 @@
 #pragma once
-// The judge answer of a task: the holes of the optimum drillcheck finds, when
-// drillcheck accepts them and no answer can beat them in its eyes.
+// The jury's answer to a drilling task, the judge answer a package holds: the
+// holes of the optimum drillcheck finds, when drillcheck accepts them and no
+// answer can beat them in its eyes. (The adapters' judgeAnswerFile judges a
+// team's answer; this one writes the jury's.)
 
 #include <cstdint>
 #include <string>

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cfloat>
 #include <cmath>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -174,6 +174,26 @@ TEST(InputValidatorBounds, TourLengthAtHalfTheDoubleRange) {
                  "longer than the double range"});
 }
 
+bool isWordByte(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+
+// `zeros` after every point and the digits after it that end a word: a
+// regular expression's \.[0-9]+\b, replaced by itself and the zeros.
+std::string withZerosAppended(const std::string& task, const std::string& zeros) {
+  std::string changed;
+  for (std::size_t at = 0; at < task.size();) {
+    changed += task[at];
+    if (task[at++] != '.') continue;
+    std::size_t end = at;
+    while (end < task.size() && std::isdigit(static_cast<unsigned char>(task[end])) != 0) ++end;
+    changed.append(task, at, end - at);
+    if (end > at && (end == task.size() || !isWordByte(task[end]))) changed += zeros;
+    at = end;
+  }
+  return changed;
+}
+
 // problemtools checks that the validator, with the package's flags, refuses
 // each valid input with zeros appended to the fraction of every real written
 // with a point (a pattern \.[0-9]+ ending a word). Every bundled tour input
@@ -194,8 +214,7 @@ TEST(InputValidatorStrict, RefusesZerosAddedToFractions) {
   for (const std::filesystem::path& input : inputs) {
     const std::string task = readFileBytes(input.string());
     for (const char* zeros : {"0", "0000000000"}) {
-      const std::string changed =
-          std::regex_replace(task, std::regex(R"(\.[0-9]+\b)"), std::string("$&") + zeros);
+      const std::string changed = withZerosAppended(task, zeros);
       const ValidatorCase c{"", tour, changed, 42, changed == task ? 42 : 43, ""};
       SCOPED_TRACE(input.string() + " with " + zeros);
       expectVerdict(c);
