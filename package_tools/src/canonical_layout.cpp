@@ -46,21 +46,27 @@ std::string lineFault(long number, const std::string& what) {
   return "line " + std::to_string(number) + ": " + what;
 }
 
-// The fraction of a real written with a point and no exponent, and its place.
+// The digits after a real's point, up to its exponent if any, and their place.
 struct Fraction {
   long line;
   std::string_view token;
   std::string_view digits;
 };
 
-// The fraction's digits when the token has a point and no exponent; empty
-// otherwise.
-std::string_view pointFraction(std::string_view token) {
+// A task's fractions, those of reals with an exponent apart: a task may write
+// plain reals in one form and exponent forms in another.
+struct Fractions {
+  std::vector<Fraction> plain;
+  std::vector<Fraction> beforeExponent;
+};
+
+void addFraction(Fractions& fractions, long line, std::string_view token) {
   const std::size_t point = token.find('.');
-  if (point == std::string_view::npos || token.find_first_of("eE") != std::string_view::npos) {
-    return {};
-  }
-  return token.substr(point + 1);
+  if (point == std::string_view::npos) return;
+  const std::size_t exponent = token.find_first_of("eE");
+  const Fraction fraction{line, token, token.substr(point + 1, exponent - (point + 1))};
+  (exponent == std::string_view::npos ? fractions.plain : fractions.beforeExponent)
+      .push_back(fraction);
 }
 
 bool endsInZero(const Fraction& fraction) {
@@ -68,10 +74,10 @@ bool endsInZero(const Fraction& fraction) {
 }
 
 // Zeros appended to fractions leave a real's value as it was, so only one
-// form of fractions may pass: a task's fractions are either each as short as
-// its value allows (no last zero, a lone 0 aside), or all of one width that
-// some fraction needs in full (its last digit not 0). Exponent forms are
-// left free. The first padded fraction, or nullptr when the task has none.
+// form of fractions may pass: they are either each as short as its value
+// allows (no last zero, a lone 0 aside), or all of one width that some
+// fraction needs in full (its last digit not 0). The first padded fraction,
+// or nullptr when there is none.
 const Fraction* paddedFraction(const std::vector<Fraction>& fractions) {
   const Fraction* padded = nullptr;
   bool oneWidth = true;
@@ -88,7 +94,7 @@ const Fraction* paddedFraction(const std::vector<Fraction>& fractions) {
 
 // The fault of one line's text (without its line feed), or empty.
 std::string lineTextFault(std::string_view text, long number, const std::vector<TokenForm>& forms,
-                          std::vector<Fraction>& fractions) {
+                          Fractions& fractions) {
   if (text.find('\r') != std::string_view::npos) {
     return lineFault(number, "a carriage return (lines end with a line feed alone)");
   }
@@ -120,10 +126,7 @@ std::string lineTextFault(std::string_view text, long number, const std::vector<
       return lineFault(number, "token " + shown + " is not a plain decimal " +
                                    (forms[i] == TokenForm::integer ? "integer" : "number"));
     }
-    if (const std::string_view digits = pointFraction(tokens[i]);
-        forms[i] == TokenForm::real && !digits.empty()) {
-      fractions.push_back({number, tokens[i], digits});
-    }
+    if (forms[i] == TokenForm::real) addFraction(fractions, number, tokens[i]);
   }
   return {};
 }
@@ -133,7 +136,7 @@ std::string lineTextFault(std::string_view text, long number, const std::vector<
 std::string canonicalFault(std::string_view task, const std::vector<LineGroup>& layout) {
   std::size_t at = 0;
   long number = 0;
-  std::vector<Fraction> fractions;
+  Fractions fractions;
   for (const LineGroup& group : layout) {
     for (long k = 0; k < group.count; ++k) {
       ++number;
@@ -149,7 +152,9 @@ std::string canonicalFault(std::string_view task, const std::vector<LineGroup>& 
     }
   }
   if (at != task.size()) return lineFault(number + 1, "more after the task's last line");
-  if (const Fraction* padded = paddedFraction(fractions)) {
+  const Fraction* padded = paddedFraction(fractions.plain);
+  if (padded == nullptr) padded = paddedFraction(fractions.beforeExponent);
+  if (padded != nullptr) {
     return lineFault(padded->line,
                      "token " + std::string(padded->token.substr(0, 40)) +
                          " has a trailing zero in its fraction (fractions end in a non-zero "

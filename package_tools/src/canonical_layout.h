@@ -3,11 +3,12 @@
 // contestant's reader takes as the checker does. Lines end with a line feed
 // alone, the last one too, and nothing follows it; tokens stand apart by one
 // blank, with none at a line's start or end; each line holds exactly its
-// tokens, in their plain decimal form. The fractions of the reals written
-// with a point and no exponent are in one of two forms, so that zeros added
-// to them are refused: each without trailing zeros (a lone 0 aside), as the
-// shortest text of a value writes it, or all of one width that some fraction
-// needs in full, as a fixed number of decimals writes it.
+// tokens, in their plain decimal form. The fractions of the reals (the
+// digits after the point, up to an exponent) are in one of two forms, so that
+// zeros added to them are refused: each without trailing zeros (a lone 0
+// aside), as the shortest text of a value writes it, or all of one width that
+// some fraction needs in full, as a fixed number of decimals writes it. Reals
+// with an exponent hold to a form of their own.
 
 #include <string>
 #include <string_view>

@@ -68,13 +68,14 @@ const ValidatorCase cases[] = {
     // A real may be -0 (the drilling task's integers may not).
     {"TourMinusZero", tour, "1\n-0 -0.0\n", 42, 42, ""},
     // Fractions in the shortest form, or all of one width that some needs:
-    // zeros added to either are refused. Exponent forms are free.
+    // zeros added to either are refused. Exponent forms hold to their own.
     {"TourShortestFractions", tour, "2\n0.5 0.25\n565.0 -3\n", 42, 42, ""},
     {"TourFixedFractions", tour, "2\n1.50 2.25\n-885.00 0.10\n", 42, 42, ""},
     {"TourPaddedFraction", tour, "1\n1.50 0\n", 42, 43, "line 2: token 1.50 has a trailing zero"},
     {"TourPaddedLoneZero", tour, "1\n565.00 575.00\n", 42, 43, "line 2: token 565.00"},
     {"TourMixedWidthsPadded", tour, "2\n1.5 2.25\n0.10 1\n", 42, 43, "line 3: token 0.10"},
-    {"TourPaddedMantissa", tour, "1\n1.50e+03 2.00E1\n", 42, 42, ""},
+    {"TourPaddedMantissa", tour, "1\n1.50e+03 2.00E1\n", 42, 43, "line 2: token 1.50e+03"},
+    {"TourFixedMantissas", tour, "2\n1.50e+03 2.25E1\n0.5 1.5\n", 42, 42, ""},
 
     {"DrillCanonical", drill, rock, 42, 42, ""},
     {"DrillOneBlock", drill, "1 5\n5\n", 42, 42, ""},
@@ -178,9 +179,11 @@ bool isWordByte(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
 }
 
-// `zeros` after every point and the digits after it that end a word: a
-// regular expression's \.[0-9]+\b, replaced by itself and the zeros.
-std::string withZerosAppended(const std::string& task, const std::string& zeros) {
+// `zeros` after every point and the digits after it: where they end a word
+// only (a regular expression's \.[0-9]+\b, replaced by itself and the
+// zeros), or before an exponent too.
+std::string withZerosAppended(const std::string& task, const std::string& zeros,
+                              bool wordEndsOnly) {
   std::string changed;
   for (std::size_t at = 0; at < task.size();) {
     changed += task[at];
@@ -188,7 +191,8 @@ std::string withZerosAppended(const std::string& task, const std::string& zeros)
     std::size_t end = at;
     while (end < task.size() && std::isdigit(static_cast<unsigned char>(task[end])) != 0) ++end;
     changed.append(task, at, end - at);
-    if (end > at && (end == task.size() || !isWordByte(task[end]))) changed += zeros;
+    const bool wordEnds = end == task.size() || !isWordByte(task[end]);
+    if (end > at && (wordEnds || !wordEndsOnly)) changed += zeros;
     at = end;
   }
   return changed;
@@ -196,8 +200,9 @@ std::string withZerosAppended(const std::string& task, const std::string& zeros)
 
 // problemtools checks that the validator, with the package's flags, refuses
 // each valid input with zeros appended to the fraction of every real written
-// with a point (a pattern \.[0-9]+ ending a word). Every bundled tour input
-// and the TSPLIB tasks pass --strict as they are and fail it so altered.
+// with a point (a pattern \.[0-9]+ ending a word; here also before an
+// exponent). Every bundled tour input and the TSPLIB tasks pass --strict as
+// they are and fail it so altered.
 TEST(InputValidatorStrict, RefusesZerosAddedToFractions) {
   std::vector<std::filesystem::path> inputs;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(
@@ -213,15 +218,17 @@ TEST(InputValidatorStrict, RefusesZerosAddedToFractions) {
   int altered = 0;
   for (const std::filesystem::path& input : inputs) {
     const std::string task = readFileBytes(input.string());
-    for (const char* zeros : {"0", "0000000000"}) {
-      const std::string changed = withZerosAppended(task, zeros);
-      const ValidatorCase c{"", tour, changed, 42, changed == task ? 42 : 43, ""};
-      SCOPED_TRACE(input.string() + " with " + zeros);
-      expectVerdict(c);
-      altered += changed != task;
+    for (const bool wordEndsOnly : {true, false}) {
+      for (const char* zeros : {"0", "0000000000"}) {
+        const std::string changed = withZerosAppended(task, zeros, wordEndsOnly);
+        const ValidatorCase c{"", tour, changed, 42, changed == task ? 42 : 43, ""};
+        SCOPED_TRACE(input.string() + " with " + zeros + (wordEndsOnly ? "" : ", exponents too"));
+        expectVerdict(c);
+        altered += changed != task;
+      }
     }
   }
-  EXPECT_GE(altered, 8);
+  EXPECT_GE(altered, 20);
 }
 
 // problemtools passes the flags, DOMjudge-style callers a feedback folder too.
