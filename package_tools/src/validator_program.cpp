@@ -86,8 +86,15 @@ int validatorMain(int argc, char** argv, const char* name, ValidateTask validate
     return exitNoVerdict;
   }
   const TaskFaults faults = validate(task, call.options);
+  errno = 0;
   for (const std::string& fault : faults) std::printf("%s\n", fault.c_str());
-  std::fflush(stdout);
+  // Reasons lost on standard output leave a verdict without them, as a
+  // judgemessage.txt that cannot be written does.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "%s: cannot write the reasons on standard output: %s\n", name,
+                 errno != 0 ? std::strerror(errno) : "a write error");
+    return exitNoVerdict;
+  }
   if (!call.feedbackFolder.empty()) {
     if (const std::string fault = writeJudgeMessage(call.feedbackFolder, faults); !fault.empty()) {
       std::fprintf(stderr, "%s: %s\n", name, fault.c_str());

@@ -260,6 +260,23 @@ TEST(InputValidatorArguments, UnreadableStandardInputIsNeitherVerdict) {
   }
 }
 
+// Reasons that standard output does not take make no verdict either; a valid
+// task writes none, so its verdict stands.
+TEST(InputValidatorArguments, ReasonsThatCannotBeWrittenAreNeitherVerdict) {
+  TemporaryFolder folder;
+  ProgramOptions options;
+  options.inputPath = folder.file("task.in");
+  options.outputPath = "/dev/full";
+  options.errorPath = folder.file("stderr");
+  writeFileBytes(options.inputPath, "0\n");
+  EXPECT_EQ(runProgram(tour, {}, options).exitCode, 2);
+  EXPECT_EQ(readFileBytes(options.errorPath),
+            "tourcheck-input-validator: cannot write the reasons on standard output: No space "
+            "left on device\n");
+  writeFileBytes(options.inputPath, "1 5\n5\n");
+  EXPECT_EQ(runProgram(drill, {"--strict"}, options).exitCode, 42);
+}
+
 // A verdict whose message is lost is no verdict: the caller asked for both.
 TEST(InputValidatorArguments, FeedbackThatCannotBeWrittenIsNeitherVerdict) {
   TemporaryFolder folder;
