@@ -1,5 +1,10 @@
+#include "checkrt/extended.h"
+
 #include "checkrt/bits.h"
-#include "checkrt_impl.h"
+#include "checkrt/endings.h"
+#include "double_store.h"
+#include "exit_sequence.h"
+#include "trap_table.h"
 
 namespace checkrt {
 

@@ -1,4 +1,6 @@
-#include "checkrt_impl.h"
+#include "run_state.h"
+
+#include "checkrt/extended.h"
 
 namespace checkrt {
 

@@ -1,5 +1,6 @@
+#include "trap_table.h"
+
 #include "checkrt/endings.h"
-#include "checkrt_impl.h"
 
 namespace checkrt {
 

@@ -27,6 +27,7 @@ struct NumberPlace {
 
 struct TextReader;
 using RefillOperation = void (*)(TextReader&);
+using ReleaseOperation = void (*)(TextReader&);
 
 struct TextReader {
   ShortText path;
@@ -34,8 +35,11 @@ struct TextReader {
   std::intptr_t handle = -1;  // the platform's handle
   // Chosen at open: one read per refill on a character device, reads until
   // the block is full or the data ends otherwise; a stream a hosted run
-  // gives has its own, with `source` as its context.
+  // gives has its own. The release is what closing does with the source: it
+  // closes a file, and leaves the standard input open. `source` is the
+  // context of both.
   RefillOperation refill = nullptr;
+  ReleaseOperation release = nullptr;
   void* source = nullptr;
   std::uint16_t position = 0;  // next unread byte
   std::uint16_t count = 0;     // valid bytes; position == count: exhausted
