@@ -1,6 +1,6 @@
 // The three endings and the exit sequence they share: halt, run-time errors
-// (RunError, ioCheck, traps, held overflows) and, through runProgram, the
-// normal end.
+// (RunError, ioCheck, traps through the trap table, held overflows) and,
+// through runProgram, the normal end.
 
 #include "checkrt/endings.h"
 
@@ -13,16 +13,8 @@
 #include "platform/platform.h"
 #include "run_environment.h"
 #include "run_state.h"
-#include "trap_table.h"
 
 namespace checkrt {
-
-void trapContinuation(platform::TrapKind kind, const void* location, void* const* frame,
-                      const void* stackPointer) {
-  const TrapEntry entry = trapEntry(kind);
-  if (entry.resetsFloatingPoint) platform::resetFloatingPoint();
-  raiseRunError(entry.number, location, frame, stackPointer);
-}
 
 void halt(std::uint8_t code) {
   runState.exitCode = code;

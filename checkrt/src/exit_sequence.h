@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-#include "platform/platform.h"
-
 namespace checkrt {
 
 // The common end of RunError, ioCheck, held overflows and traps.
@@ -15,10 +13,6 @@ namespace checkrt {
 // The exit sequence shared by every ending: the report, then the end the
 // run's environment gives.
 [[noreturn]] void exitSequence();
-
-// Turns a trap into its run-time error; installed by the start-up.
-void trapContinuation(platform::TrapKind kind, const void* location, void* const* frame,
-                      const void* stackPointer);
 
 // The frame of the routine that called the current one.
 #define CHECKRT_CALLER_FRAME() (*static_cast<void* const* const*>(__builtin_frame_address(0)))

@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "run_environment.h"
 #include "run_state.h"
+#include "trap_table.h"
 
 namespace checkrt {
 

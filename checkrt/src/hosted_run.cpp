@@ -20,6 +20,7 @@
 #include "reader_sources.h"
 #include "run_environment.h"
 #include "run_state.h"
+#include "trap_table.h"
 
 namespace checkrt {
 

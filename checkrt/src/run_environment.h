@@ -9,9 +9,10 @@
 
 #include "channel.h"
 #include "checkrt/short_text.h"
-#include "checkrt/text_reader.h"
 
 namespace checkrt {
+
+struct TextReader;
 
 struct RunEnvironment {
   // Opens the file `path` names on a closed reader, or sets IoStatus and

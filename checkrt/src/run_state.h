@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "channel.h"
-#include "checkrt/text_reader.h"
+#include "checkrt/number_place.h"
 #include "platform/platform.h"
 #include "run_environment.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The trap table: the run-time error of each kind of trap, the same on every
-// platform, and the numbers of the run-time errors the library raises itself.
-// The range check (201), which the programs raise too, and the floating-point
+// platform, and the continuation that raises it, and the numbers of the run-time errors the library
+// raises itself. The range check (201), which the programs raise too, and the floating-point
 // overflow (205), which the tools around them look for, are in endings.h.
 
 #include <cstdint>
@@ -23,5 +23,9 @@ struct TrapEntry {
   bool resetsFloatingPoint;  // so that the report can still be formatted
 };
 TrapEntry trapEntry(platform::TrapKind kind);
+
+// Turns a trap into its run-time error by the table; installed by the start-up.
+void trapContinuation(platform::TrapKind kind, const void* location, void* const* frame,
+                      const void* stackPointer);
 
 }  // namespace checkrt

@@ -24,6 +24,7 @@
 #include "exit_sequence.h"
 #include "platform/platform.h"
 #include "test_files.h"
+#include "trap_table.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <cstdint>
 
 #include "checkrt/frame.h"
-#include "checkrt/text_reader.h"
+#include "checkrt/number_place.h"
 
 namespace checkrt {
 
