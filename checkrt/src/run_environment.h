@@ -3,7 +3,7 @@
 // how a file is opened by name, how the report's output is written out, the
 // program's name and how the run ends. The reader, the report channels, the
 // argument list and the endings reach the world only through it. The start-up
-// installs the process's own; a hosted run installs its own instead.
+// installs the process's own; a run inside another program brings its own.
 
 #include <cstdint>
 

@@ -22,11 +22,11 @@ struct TextReader {
   ShortText path;
   bool isOpen = false;
   std::intptr_t handle = -1;  // the platform's handle
-  // Chosen at open: one read per refill on a character device, reads until
-  // the block is full or the data ends otherwise; a stream a hosted run
-  // gives has its own. The release is what closing does with the source: it
-  // closes a file, and leaves the standard input open. `source` is the
-  // context of both.
+  // Chosen at open by the run's environment: one read per refill on a
+  // character device, reads until the block is full or the data ends
+  // otherwise, or the refill of bytes in memory. The release is what closing
+  // does with the source: it closes a file, and leaves the standard input and
+  // bytes in memory as they are. `source` is the context of both.
   RefillOperation refill = nullptr;
   ReleaseOperation release = nullptr;
   void* source = nullptr;
