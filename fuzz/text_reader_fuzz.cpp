@@ -19,11 +19,11 @@
 #include "checkrt/io_status.h"
 #include "checkrt/short_text.h"
 #include "checkrt/text_reader.h"
-#include "checkrt_impl.h"
 #include "exponent_guard.h"
 #include "fuzz_check.h"
 #include "fuzz_target.h"
 #include "platform/platform.h"
+#include "run_state.h"
 
 namespace {
 

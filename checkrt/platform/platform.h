@@ -77,6 +77,8 @@ using TrapContinuation = void (*)(TrapKind kind, const void* location, void* con
 // false when the platform refuses a part of it, so that a fault could end the
 // process unreported.
 bool installTrapHandler(TrapContinuation continuation);
+// The last step before exitProcess, which alone follows it; a run inside
+// another program ends with restoreTrapHandling instead.
 void removeTrapHandler();
 // Gives back what installTrapHandler replaced: a run inside another program
 // leaves that program's own handling as it found it.

@@ -1,31 +1,23 @@
 // The argument list: split from the platform's command-line text where it
-// hands over one, and the texts argText gives.
+// hands over one, and the texts argText gives; the program's own name is the
+// run environment's.
 
 #include "checkrt/arguments.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 
-#include "checkrt_impl.h"
+#include "checkrt/endings.h"
+#include "checkrt/short_text.h"
 #include "command_line.h"
+#include "platform/platform.h"
+#include "run_environment.h"
+#include "run_state.h"
 
 namespace checkrt {
 
 namespace {
-
-// The path of the running executable; the first argument stands in where the
-// kernel's record cannot be read (a sandbox without /proc). Read when asked
-// for, since only the usage line needs it.
-ShortText programPath() {
-  // A hosted run is named by its host, not by the host's executable.
-  if (runState.host != nullptr) return makeShortText(runState.arguments[0]);
-  char bytes[shortTextCapacity + 1];
-  const std::size_t length = platform::executablePath(bytes, sizeof bytes);
-  if (length > 0) return makeShortText({bytes, length});
-  if (runState.argumentCount > 0 && runState.arguments[0] != nullptr) {
-    return makeShortText(runState.arguments[0]);
-  }
-  return ShortText{};
-}
 
 constexpr std::uint16_t errorNoMemory = 203;
 
@@ -53,7 +45,10 @@ std::int32_t argCount() {
 }
 
 ShortText argText(std::int32_t i) {
-  if (i == 0) return programPath();
+  if (i == 0) {
+    const RunEnvironment& environment = *runState.environment;
+    return environment.programName(environment.context);
+  }
   if (i < 0 || i > argCount()) return ShortText{};
   return makeShortText(runState.arguments[i]);
 }

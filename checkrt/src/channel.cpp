@@ -1,12 +1,12 @@
-#include "checkrt_impl.h"
+#include "channel.h"
+
+#include "checkrt/io_status.h"
+#include "platform/platform.h"
 
 namespace checkrt {
 
-namespace {
-
-// Passes every pending byte on, as long as each call makes progress; a short
-// or failed write loses the rest and sets IoStatus 101.
-void writeOutToHandle(Channel& channel) {
+// Passes every pending byte on, as long as each call makes progress.
+void writeOutToHandle(void*, Channel& channel) {
   std::size_t written = 0;
   while (written < channel.pending) {
     const auto result = platform::systemCalls.writeSome(channel.handle, channel.buffer + written,
@@ -18,10 +18,12 @@ void writeOutToHandle(Channel& channel) {
   channel.pending = 0;
 }
 
+namespace {
+
 void append(Channel& channel, const char* bytes, std::size_t size) {
   while (size > 0) {
     if (channel.pending == channelBufferSize) {
-      channel.writeOut(channel);
+      writeOutPending(channel);
       if (IoStatus != 0) return;  // the rest of a failed line is lost with it
     }
     std::size_t room = channelBufferSize - channel.pending;
@@ -40,6 +42,7 @@ void openChannel(Channel& channel, platform::Handle handle, ChannelMode mode) {
   channel.mode = mode;
   channel.pending = 0;
   channel.writeOut = writeOutToHandle;
+  channel.context = nullptr;
   channel.flushAtLineEnd = mode == ChannelMode::output;
 }
 
@@ -51,7 +54,7 @@ void channelWrite(Channel& channel, const char* bytes, std::size_t size) {
 void channelEndLine(Channel& channel) {
   if (IoStatus != 0 || channel.mode != ChannelMode::output) return;
   append(channel, "\r\n", 2);
-  if (channel.flushAtLineEnd) channel.writeOut(channel);
+  if (channel.flushAtLineEnd) writeOutPending(channel);
 }
 
 }  // namespace checkrt

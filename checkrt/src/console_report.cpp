@@ -1,8 +1,15 @@
 #include "checkrt/console_report.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "channel.h"
 #include "checkrt/integer_text.h"
+#include "checkrt/io_status.h"
 #include "checkrt/real_text.h"
-#include "checkrt_impl.h"
+#include "checkrt/short_text.h"
+#include "run_state.h"
 
 namespace checkrt {
 

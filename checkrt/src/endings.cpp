@@ -1,19 +1,20 @@
 // The three endings and the exit sequence they share: halt, run-time errors
-// (RunError, ioCheck, traps, held overflows) and, through runProgram, the
-// normal end.
+// (RunError, ioCheck, traps through the trap table, held overflows) and,
+// through runProgram, the normal end.
 
 #include "checkrt/endings.h"
 
-#include "checkrt_impl.h"
+#include <cstdint>
+
+#include "channel.h"
+#include "checkrt/io_status.h"
+#include "error_report.h"
+#include "exit_sequence.h"
+#include "platform/platform.h"
+#include "run_environment.h"
+#include "run_state.h"
 
 namespace checkrt {
-
-void trapContinuation(platform::TrapKind kind, const void* location, void* const* frame,
-                      const void* stackPointer) {
-  const TrapEntry entry = trapEntry(kind);
-  if (entry.resetsFloatingPoint) platform::resetFloatingPoint();
-  raiseRunError(entry.number, location, frame, stackPointer);
-}
 
 void halt(std::uint8_t code) {
   runState.exitCode = code;
@@ -38,7 +39,7 @@ void raiseRunError(std::uint16_t number, const void* location, void* const* fram
   if (runState.exiting) {
     if (!runState.faultedWhileExiting && runState.errorReport.pending > 0) {
       runState.faultedWhileExiting = true;  // the write-out may be what faulted
-      runState.errorReport.writeOut(runState.errorReport);
+      writeOutPending(runState.errorReport);
     }
     exitSequence();
   }
@@ -54,14 +55,10 @@ void raiseRunError(std::uint16_t number, const void* location, void* const* fram
 void exitSequence() {
   if (!runState.exiting) {
     runState.exiting = true;
-    if (runState.errorRaised) {
-      noteReportStart();
-      writeErrorReport();
-    }
+    if (runState.errorRaised) writeErrorReport();
   }
-  platform::removeTrapHandler();
-  if (runState.host != nullptr) returnToHost();
-  platform::exitProcess(runState.exitCode);
+  const RunEnvironment& environment = *runState.environment;
+  environment.end(environment.context, runState.exitCode);
 }
 
 }  // namespace checkrt

@@ -1,7 +1,12 @@
-#include <cstdint>
+#include "error_report.h"
 
+#include <cstdint>
+#include <string_view>
+
+#include "channel.h"
 #include "checkrt/integer_text.h"
-#include "checkrt_impl.h"
+#include "platform/platform.h"
+#include "run_state.h"
 
 namespace checkrt {
 

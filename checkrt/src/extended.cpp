@@ -1,7 +1,24 @@
+#include "checkrt/extended.h"
+
 #include "checkrt/bits.h"
-#include "checkrt_impl.h"
+#include "checkrt/endings.h"
+#include "double_store.h"
+#include "exit_sequence.h"
+#include "run_state.h"
+#include "trap_table.h"
 
 namespace checkrt {
+
+// Read on every real step, so the check stays inline without a writable global.
+const bool& extended_detail::realOverflowHeld = runState.realOverflowHeld;
+
+void holdRealOverflow() {
+  runState.realOverflowHeld = true;
+}
+
+void clearRealOverflow() {
+  runState.realOverflowHeld = false;
+}
 
 void raisePendingRealOverflow() {
   clearRealOverflow();

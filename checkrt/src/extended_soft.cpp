@@ -3,9 +3,13 @@
 // is for a fault whose exception the control word leaves unmasked.
 
 #include "checkrt/bits.h"
-#include "checkrt_impl.h"
+#include "checkrt/endings.h"
+#include "checkrt/extended.h"
+#include "double_store.h"
+#include "exit_sequence.h"
 #include "soft_extended.h"
 #include "soft_extended_common.h"
+#include "trap_table.h"
 
 namespace checkrt {
 

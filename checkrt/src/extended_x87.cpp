@@ -1,6 +1,6 @@
 // The parts of the x87 implementation of extended.h that are not inline.
 
-#include "checkrt_impl.h"
+#include "double_store.h"
 
 namespace checkrt {
 

@@ -3,9 +3,26 @@
 
 #include "checkrt/frame.h"
 
-#include "checkrt_impl.h"
+#include "channel.h"
+#include "checkrt/io_status.h"
+#include "exit_sequence.h"
+#include "platform/platform.h"
+#include "run_environment.h"
+#include "run_state.h"
+#include "trap_table.h"
 
 namespace checkrt {
+
+namespace {
+
+// The report's output goes where the run's environment writes it out.
+void openReportChannel(Channel& channel, platform::Handle handle) {
+  openChannel(channel, handle, ChannelMode::output);
+  channel.writeOut = runState.environment->writeOut;
+  channel.context = runState.environment->context;
+}
+
+}  // namespace
 
 void initialiseRunState(int argc, char** argv) {
   const platform::Handle handles[3] = {platform::standardHandle(0), platform::standardHandle(1),
@@ -16,8 +33,8 @@ void initialiseRunState(int argc, char** argv) {
 void initialiseRunStateOn(const platform::Handle (&handles)[3], int argc, char** argv) {
   for (int i = 0; i < 3; ++i) runState.standardHandles[i] = handles[i];
   openChannel(runState.standardInput, runState.standardHandles[0], ChannelMode::input);
-  openChannel(runState.consoleReport, runState.standardHandles[1], ChannelMode::output);
-  openChannel(runState.errorReport, runState.standardHandles[1], ChannelMode::output);
+  openReportChannel(runState.consoleReport, runState.standardHandles[1]);
+  openReportChannel(runState.errorReport, runState.standardHandles[1]);
   openChannel(runState.standardError, runState.standardHandles[2], ChannelMode::output);
   // Arguments that arrive split are the list; it only points at them.
   runState.argumentCount = argc;
@@ -31,6 +48,7 @@ void runProgram(MainRoutine mainRoutine, int argc, char** argv) {
   platform::installTrapHandler(trapContinuation);
   platform::resetFloatingPoint();
   runState.stackTop = __builtin_frame_address(0);
+  runState.environment = &processEnvironment;
   initialiseRunState(argc, argv);
   splitPlatformCommandLine();
   platform::checkrtEnterWithEmptyFrameLink(mainRoutine);

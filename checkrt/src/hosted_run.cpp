@@ -1,24 +1,41 @@
-// A checker's run inside another program. The run's report channels write
-// out to the host's output, the files it opens by the host's names are the
-// host's streams, and every ending jumps back to runHosted.
+// A checker's run inside another program, through an environment of its own:
+// the report channels write out to the host's output, the files the run opens
+// by the host's names are the host's streams, the program is named by the
+// host's first argument, and the end jumps back to runHosted.
 
 #include "checkrt/hosted_run.h"
 
 #include <cerrno>
 #include <csetjmp>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
+#include "channel.h"
 #include "checkrt/io_status.h"
-#include "checkrt_impl.h"
+#include "checkrt/short_text.h"
+#include "checkrt/text_reader.h"
+#include "exit_sequence.h"
+#include "platform/platform.h"
+#include "reader_sources.h"
+#include "run_environment.h"
+#include "run_state.h"
+#include "trap_table.h"
 
 namespace checkrt {
 
-// Where the endings return to, and what the host gives the run. On Windows
-// the C library's longjmp may unwind through frames it does not know (a
-// trap's continuation); the compiler's own pair only restores the registers,
-// which is all a run of plain records needs, since nothing on its frames has
-// a destructor.
-struct HostedPlace {
+namespace {
+
+// The files readers opened and have not closed, so that the run can close
+// what its ending left open; checkers hold one at a time.
+constexpr int openedHandleLimit = 8;
+
+// Where the end returns to, and what the host gives the run. On Windows the C
+// library's longjmp may unwind through frames it does not know (a trap's
+// continuation); the compiler's own pair only restores the registers, which
+// is all a run of plain records needs, since nothing on its frames has a
+// destructor.
+struct HostedState {
 #if defined(_WIN32)
   void* registers[5];
 #else
@@ -28,24 +45,80 @@ struct HostedPlace {
   std::size_t fileCount = 0;
   HostedOutput output;
   MemoryInput memory[hostedInputLimit];
+  platform::Handle openedHandles[openedHandleLimit] = {
+      platform::noHandle, platform::noHandle, platform::noHandle, platform::noHandle,
+      platform::noHandle, platform::noHandle, platform::noHandle, platform::noHandle};
   std::size_t written = 0;      // output bytes written out so far
   std::size_t reportStart = 0;  // written when the report began
   bool reported = false;
 };
 
-namespace {
+// In static storage, as one run is hosted at a time: a small stack is the
+// run's own.
+HostedState hosted;
 
-void writeOutToHost(Channel& channel) {
-  const HostedOutput& output = runState.host->output;
-  if (channel.pending > 0 && output.append != nullptr) {
-    output.append(output.context, channel.buffer, channel.pending);
+HostedState& stateOf(void* context) {
+  return *static_cast<HostedState*>(context);
+}
+
+void writeOutToHost(void* context, Channel& channel) {
+  HostedState& state = stateOf(context);
+  if (channel.pending > 0 && state.output.append != nullptr) {
+    state.output.append(state.output.context, channel.buffer, channel.pending);
   }
-  runState.host->written += channel.pending;
+  state.written += channel.pending;
   channel.pending = 0;
 }
 
-void discardWriteOut(Channel& channel) {
+// The error report's channel marks where the report begins in the output.
+void writeReportOutToHost(void* context, Channel& channel) {
+  HostedState& state = stateOf(context);
+  if (!state.reported) {
+    state.reportStart = state.written;
+    state.reported = true;
+  }
+  writeOutToHost(context, channel);
+}
+
+void discardWriteOut(void*, Channel& channel) {
   channel.pending = 0;
+}
+
+// A reader that an earlier run left open holds a handle that is no longer its
+// own: the run closes only what it opened itself.
+void closeIfTheRunOpenedIt(TextReader& reader) {
+  for (platform::Handle& opened : stateOf(reader.source).openedHandles) {
+    if (opened == reader.handle) {
+      platform::closeHandle(opened);
+      opened = platform::noHandle;
+      return;
+    }
+  }
+}
+
+void rememberOpenedHandle(HostedState& state, platform::Handle handle) {
+  for (platform::Handle& opened : state.openedHandles) {
+    if (opened == platform::noHandle) {
+      opened = handle;
+      return;
+    }
+  }
+}
+
+void attachOpened(HostedState& state, TextReader& reader, const platform::OpenResult& result) {
+  if (result.status != 0) {
+    IoStatus = result.status;
+    return;
+  }
+  rememberOpenedHandle(state, result.handle);
+  attachHandle(reader, result.handle, result.characterDevice, closeIfTheRunOpenedIt, &state);
+}
+
+void closeWhatTheRunOpened(HostedState& state) {
+  for (platform::Handle& opened : state.openedHandles) {
+    if (opened != platform::noHandle) platform::closeHandle(opened);
+    opened = platform::noHandle;
+  }
 }
 
 bool namedBy(const HostedInput& file, const ShortText& path) {
@@ -53,43 +126,57 @@ bool namedBy(const HostedInput& file, const ShortText& path) {
          std::memcmp(file.name, path.bytes, path.length) == 0;
 }
 
-void openHostedPath(TextReader& reader, const char* path) {
-  const platform::OpenResult result = platform::openForReading(path);
-  if (result.status != 0) {
-    IoStatus = result.status;
+// A name the host gives is its file; any other is opened as a process of the
+// checker would open it.
+void openByHostsName(void* context, TextReader& reader, const ShortText& path) {
+  HostedState& state = stateOf(context);
+  for (std::size_t i = 0; i < state.fileCount; ++i) {
+    const HostedInput& file = state.files[i];
+    if (!namedBy(file, path)) continue;
+    if (file.path != nullptr) {
+      attachOpened(state, reader, platform::openForReading(file.path));
+    } else if (file.bytes != nullptr) {
+      attachMemory(reader, state.memory[i]);
+    } else {
+      attachStandardInput(reader);
+    }
     return;
   }
-  rememberOpenedHandle(result.handle);
-  attachHandle(reader, result.handle, result.characterDevice);
-}
-
-void openMemory(TextReader& reader, MemoryInput& memory) {
-  memory.at = 0;
-  reader.source = &memory;
-  reader.refill = refillFromMemory;
-  reader.isOpen = true;
-}
-
-void closeWhatTheRunOpened() {
-  for (platform::Handle& opened : runState.openedHandles) {
-    if (opened != platform::noHandle) platform::closeHandle(opened);
-    opened = platform::noHandle;
+  if (path.length == 0) {
+    attachStandardInput(reader);
+  } else {
+    attachOpened(state, reader, openPathForReading(path));
   }
+}
+
+// Named by the host, not by the host's executable.
+ShortText nameTheHostGives(void*) {
+  if (runState.argumentCount > 0 && runState.arguments[0] != nullptr) {
+    return makeShortText(runState.arguments[0]);
+  }
+  return ShortText{};
 }
 
 #if defined(_WIN32)
-#define CHECKRT_HOST_SETJMP(place) __builtin_setjmp((place).registers)
-#define CHECKRT_HOST_LONGJMP(place) __builtin_longjmp((place).registers, 1)
+#define CHECKRT_HOST_SETJMP(state) __builtin_setjmp((state).registers)
+#define CHECKRT_HOST_LONGJMP(state) __builtin_longjmp((state).registers, 1)
 #else
-#define CHECKRT_HOST_SETJMP(place) setjmp((place).registers)
-#define CHECKRT_HOST_LONGJMP(place) std::longjmp((place).registers, 1)
+#define CHECKRT_HOST_SETJMP(state) setjmp((state).registers)
+#define CHECKRT_HOST_LONGJMP(state) std::longjmp((state).registers, 1)
 #endif
+
+__attribute__((noreturn)) void returnToHost(void* context, std::uint16_t) {
+  CHECKRT_HOST_LONGJMP(stateOf(context));
+}
+
+const RunEnvironment hostedEnvironment = {openByHostsName, writeOutToHost, nameTheHostGives,
+                                          returnToHost, &hosted};
 
 // Kept out of line, so that the frame it sets up, below runHosted's, bounds
 // every back-trace of the run.
-[[gnu::noinline]] void enterMainRoutine(MainRoutine mainRoutine, HostedPlace& place) {
+[[gnu::noinline]] void enterMainRoutine(MainRoutine mainRoutine, HostedState& state) {
   runState.stackTop = __builtin_frame_address(0);
-  if (CHECKRT_HOST_SETJMP(place) == 0) {
+  if (CHECKRT_HOST_SETJMP(state) == 0) {
     mainRoutine();
     exitSequence();
   }
@@ -99,76 +186,47 @@ void startRun(int argc, char** argv) {
   platform::resetFloatingPoint();
   initialiseRunStateOn({platform::standardHandle(0), platform::noHandle, platform::noHandle}, argc,
                        argv);
-  runState.consoleReport.writeOut = writeOutToHost;
-  runState.errorReport.writeOut = writeOutToHost;
+  runState.errorReport.writeOut = writeReportOutToHost;
   runState.standardError.writeOut = discardWriteOut;
 }
 
 }  // namespace
 
-bool openHostedFile(TextReader& reader, const ShortText& path) {
-  HostedPlace* const host = runState.host;
-  if (host == nullptr) return false;
-  for (std::size_t i = 0; i < host->fileCount; ++i) {
-    const HostedInput& file = host->files[i];
-    if (!namedBy(file, path)) continue;
-    if (file.path != nullptr) {
-      openHostedPath(reader, file.path);
-    } else if (file.bytes != nullptr) {
-      openMemory(reader, host->memory[i]);
-    } else {
-      const platform::Handle input = runState.standardHandles[0];
-      attachHandle(reader, input, platform::isCharacterDevice(input));
-    }
-    return true;
-  }
-  return false;
-}
-
-void noteReportStart() {
-  HostedPlace* const host = runState.host;
-  if (host == nullptr) return;
-  host->reportStart = host->written;
-  host->reported = true;
-}
-
-void returnToHost() {
-  CHECKRT_HOST_LONGJMP(*runState.host);
-}
-
 HostedRun runHosted(MainRoutine mainRoutine, int argc, char** argv, const HostedInput* files,
                     std::size_t fileCount, const HostedOutput& output) {
   const int hostErrno = errno;
-  // In static storage, as one run is hosted at a time: a small stack is the
-  // run's own.
-  static HostedPlace place;
-  place = HostedPlace{};
-  place.files = files;
-  place.fileCount = fileCount < hostedInputLimit ? fileCount : hostedInputLimit;
-  place.output = output;
-  for (std::size_t i = 0; i < place.fileCount; ++i) {
-    place.memory[i] = {files[i].bytes, files[i].size, 0};
+  const std::uint16_t hostIoStatus = IoStatus;
+  hosted = HostedState{};
+  hosted.files = files;
+  hosted.fileCount = fileCount < hostedInputLimit ? fileCount : hostedInputLimit;
+  hosted.output = output;
+  for (std::size_t i = 0; i < hosted.fileCount; ++i) {
+    hosted.memory[i] = {files[i].bytes, files[i].size, 0};
   }
   const platform::FloatingPointState hostMode = platform::saveFloatingPoint();
   runState = RunState{};
-  runState.host = &place;
+  runState.environment = &hostedEnvironment;
 
   HostedRun run;
-  if (platform::installTrapHandler(trapContinuation)) {
+  const bool installed = platform::installTrapHandler(trapContinuation);
+  if (installed) {
     startRun(argc, argv);
-    enterMainRoutine(mainRoutine, place);
+    enterMainRoutine(mainRoutine, hosted);
+  }
+  // First after the jump back: from here on a fault is the host's own.
+  platform::restoreTrapHandling();
+  if (installed) {
     run.ran = true;
     run.exitCode = runState.exitCode;
     run.errorNumber = runState.errorRaised ? runState.errorNumber : 0;
     run.lastNumber = runState.lastNumber;
     run.readFailure = runState.readFailure;
-    run.reportStart = place.reported ? place.reportStart : place.written;
-    closeWhatTheRunOpened();
+    run.reportStart = hosted.reported ? hosted.reportStart : hosted.written;
+    closeWhatTheRunOpened(hosted);
   }
-  IoStatus = 0;
   runState = RunState{};
-  platform::restoreTrapHandling();
   platform::restoreFloatingPoint(hostMode);
+  IoStatus = hostIoStatus;
   errno = hostErrno;
   return run;
 }

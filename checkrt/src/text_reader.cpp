@@ -1,6 +1,13 @@
 // Opening and closing a TextReader, and its line and end-of-file tests.
 
-#include "checkrt_impl.h"
+#include "checkrt/text_reader.h"
+
+#include "checkrt/io_status.h"
+#include "checkrt/short_text.h"
+#include "platform/platform.h"
+#include "reader_bytes.h"
+#include "run_environment.h"
+#include "run_state.h"
 
 namespace checkrt {
 
@@ -9,88 +16,29 @@ namespace {
 void markClosed(TextReader& reader) {
   reader.isOpen = false;
   reader.handle = platform::noHandle;
+  reader.release = nullptr;
   reader.source = nullptr;
   reader.position = 0;
   reader.count = 0;
   reader.buffer[0] = '\0';
 }
 
-bool isStandardHandle(platform::Handle handle) {
-  for (const platform::Handle standard : runState.standardHandles) {
-    if (handle == standard) return true;
-  }
-  return false;
-}
-
-// Whether the run opened the handle, which it then forgets.
-bool forgetOpenedHandle(platform::Handle handle) {
-  for (platform::Handle& opened : runState.openedHandles) {
-    if (opened == handle) {
-      opened = platform::noHandle;
-      return true;
-    }
-  }
-  return false;
-}
-
 // A reader opened again without close would otherwise keep its old handle
-// forever. A hosted run closes only what it opened itself: a reader that an
-// earlier run left open holds a handle that is no longer its own.
+// forever.
 void release(TextReader& reader) {
-  if (reader.isOpen && reader.handle != platform::noHandle && !isStandardHandle(reader.handle) &&
-      (forgetOpenedHandle(reader.handle) || runState.host == nullptr)) {
-    platform::closeHandle(reader.handle);
-  }
+  if (reader.isOpen) reader.release(reader);
   markClosed(reader);
 }
 
-void openFile(TextReader& reader, const ShortText& path) {
-  // The head of a longer argument names some other file: never open it.
-  if (path.cut) {
-    IoStatus = ioFilenameTooLong;
-    return;
-  }
-  char name[shortTextCapacity + 1];
-  for (std::size_t i = 0; i < path.length; ++i) name[i] = path.bytes[i];
-  name[path.length] = '\0';
-  const platform::OpenResult result = platform::openForReading(name);
-  if (result.status != 0) {
-    IoStatus = result.status;
-    return;
-  }
-  rememberOpenedHandle(result.handle);
-  attachHandle(reader, result.handle, result.characterDevice);
-}
-
 }  // namespace
-
-void attachHandle(TextReader& reader, platform::Handle handle, bool characterDevice) {
-  reader.handle = handle;
-  reader.refill = characterDevice ? refillWithOneRead : refillUntilFull;
-  reader.isOpen = true;
-}
-
-void rememberOpenedHandle(platform::Handle handle) {
-  for (platform::Handle& opened : runState.openedHandles) {
-    if (opened == platform::noHandle) {
-      opened = handle;
-      return;
-    }
-  }
-}
 
 void open(TextReader& reader, const ShortText& path) {
   release(reader);
   if (IoStatus != 0) return;
   reader.path = path;
   reader.lineEnds = 0;
-  if (openHostedFile(reader, path)) return;
-  if (path.length == 0) {
-    const platform::Handle input = runState.standardHandles[0];
-    attachHandle(reader, input, platform::isCharacterDevice(input));
-    return;
-  }
-  openFile(reader, path);
+  const RunEnvironment& environment = *runState.environment;
+  environment.openByName(environment.context, reader, path);
 }
 
 const NumberPlace& lastNumberRead() {

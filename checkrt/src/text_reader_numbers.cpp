@@ -1,9 +1,14 @@
 // readInteger and readReal: one separator-delimited token, then its conversion.
 
+#include "checkrt/extended.h"
 #include "checkrt/integer_text.h"
+#include "checkrt/io_status.h"
 #include "checkrt/real_reading.h"
-#include "checkrt_impl.h"
+#include "checkrt/short_text.h"
+#include "checkrt/text_reader.h"
+#include "reader_bytes.h"
 #include "real_reading_lexer.h"
+#include "run_state.h"
 
 namespace checkrt {
 

@@ -1,4 +1,11 @@
-#include "checkrt_impl.h"
+#include <cstddef>
+#include <cstdint>
+
+#include "checkrt/io_status.h"
+#include "checkrt/text_reader.h"
+#include "platform/platform.h"
+#include "reader_sources.h"
+#include "run_state.h"
 
 namespace checkrt {
 

@@ -1,5 +1,8 @@
+#include "trap_table.h"
+
 #include "checkrt/endings.h"
-#include "checkrt_impl.h"
+#include "exit_sequence.h"
+#include "platform/platform.h"
 
 namespace checkrt {
 
@@ -34,6 +37,13 @@ TrapEntry trapEntry(platform::TrapKind kind) {
       break;
   }
   return {errorOtherTrap, false};
+}
+
+void trapContinuation(platform::TrapKind kind, const void* location, void* const* frame,
+                      const void* stackPointer) {
+  const TrapEntry entry = trapEntry(kind);
+  if (entry.resetsFloatingPoint) platform::resetFloatingPoint();
+  raiseRunError(entry.number, location, frame, stackPointer);
 }
 
 }  // namespace checkrt

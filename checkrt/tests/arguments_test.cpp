@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "checkrt_impl.h"
+#include "run_state.h"
 
 namespace {
 

@@ -17,12 +17,14 @@
 #include <string>
 
 #include "checkrt/console_report.h"
+#include "checkrt/endings.h"
 #include "checkrt/extended.h"
 #include "checkrt/io_status.h"
 #include "checkrt/text_reader.h"
-#include "checkrt_impl.h"
+#include "exit_sequence.h"
 #include "platform/platform.h"
 #include "test_files.h"
+#include "trap_table.h"
 
 namespace {
 
@@ -105,6 +107,8 @@ TEST(HostedRun, EndingsReturnWithTheOutputAndTheCode) {
     EXPECT_EQ(r.output, "first\r\nchecker\r\n");
     EXPECT_EQ(r.run.reportStart, r.output.size());
   }
+  // The run's name was its own: the host's program is named by its executable.
+  EXPECT_NE(argText(0).view(), "checker");
 }
 
 TEST(HostedRun, ReadsAFileTheHostHoldsByItsName) {
@@ -150,7 +154,8 @@ TEST(HostedRun, TrapOfUnknownLocationIsStillReported) {
   EXPECT_EQ(r.output, "first\r\nRuntime error 216 at 0x00000000\r\n  0x00000000\r\n\r\n");
 }
 
-// A path of any length: the host's name for it is what the checker opens.
+// A path longer than a checker's own argument can be: the host's name for it
+// is what the checker opens.
 TEST(HostedRun, OpensTheHostsPathByItsName) {
   TemporaryFolder folder;
   std::string deep = folder.path();
@@ -201,6 +206,50 @@ TEST(HostedRun, FilesLeftOpenByAnEndingAreClosed) {
     EXPECT_EQ(r.run.exitCode, ioBadNumber);
   }
   EXPECT_EQ(openDescriptors(), before);
+}
+
+std::uint16_t statusAtStart;
+
+void haltWithAFailedReadPending() {
+  statusAtStart = IoStatus;
+  TextReader reader;
+  open(reader, argText(2));
+  readInteger(reader);
+  halt(1);
+}
+
+void runErrorWithAFailedOpenPending() {
+  statusAtStart = IoStatus;
+  TextReader reader;
+  open(reader, makeShortText("/nonexistent-folder/answer"));
+  RunError(errorRangeCheck);
+}
+
+// The host's pending code is its own: the run begins without it, and the host
+// gets it back whatever the run left pending. The report of an error raised
+// while a code is pending is not written, as in a process of the checker.
+TEST(HostedRun, TheHostsIoStatusComesBackAsItWas) {
+  struct Case {
+    MainRoutine routine;
+    std::uint16_t exitCode;
+    std::uint16_t errorNumber;
+  };
+  const Case cases[] = {{haltWithAFailedReadPending, 1, 0},
+                        {runErrorWithAFailedOpenPending, errorRangeCheck, errorRangeCheck}};
+  for (const Case& c : cases) {
+    for (const std::uint16_t host : {std::uint16_t{0}, std::uint16_t{ioNotOpen}}) {
+      IoStatus = host;
+      statusAtStart = 1;
+      const Result r = runOn(c.routine, {bytesNamed("answer", "x")});
+      EXPECT_EQ(IoStatus, host);
+      EXPECT_EQ(statusAtStart, 0);
+      EXPECT_EQ(r.run.exitCode, c.exitCode);
+      EXPECT_EQ(r.run.errorNumber, c.errorNumber);
+      EXPECT_EQ(r.output, "");
+      EXPECT_EQ(r.run.reportStart, 0u);
+    }
+  }
+  IoStatus = 0;
 }
 
 // Every byte counts as written, whatever the host keeps of them.

@@ -12,8 +12,8 @@
 #include "checkrt/extended.h"
 #include "checkrt/io_status.h"
 #include "checkrt/text_reader.h"
-#include "checkrt_impl.h"
 #include "run_program.h"
+#include "run_state.h"
 
 namespace {
 

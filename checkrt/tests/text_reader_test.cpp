@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "checkrt/io_status.h"
-#include "checkrt_impl.h"
 #include "platform/platform.h"
+#include "run_state.h"
 #include "test_files.h"
 
 namespace {

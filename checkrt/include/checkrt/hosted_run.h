@@ -5,18 +5,22 @@
 // host gives, each with its own operations, and every ending returns here
 // instead of ending the process. A run leaves the host as it found it: the
 // files it opened are closed, and the trap handling (signal actions, mask and
-// alternate stack), the floating-point environment and errno are given back.
+// alternate stack), the floating-point environment, errno and IoStatus are
+// given back. The run's IoStatus is its own: it begins with none pending,
+// whatever the host's, and a code still pending when it ends (a failed read
+// never taken, or one a run-time error left) ends with it.
 
 #include <cstddef>
 #include <cstdint>
 
 #include "checkrt/frame.h"
-#include "checkrt/text_reader.h"
+#include "checkrt/number_place.h"
 
 namespace checkrt {
 
 // A file the run opens by a name: the file at `path`, opened when the run
-// opens it (a path of any length); without one, the host's bytes; with
+// opens it (any path the system can open, as it is given: not cut to the
+// length of a checker's own argument); without one, the host's bytes; with
 // neither, the host process's standard input.
 struct HostedInput {
   const char* name = "";  // the path the checker opens it by; "" is its standard input
