@@ -35,10 +35,12 @@ refused() { # exit status, what the message names, arguments...
 }
 
 # The rules of CMS's task loader, checked on a task folder.
-cms_loadable() { # what, folder
-  if [ "$linkage" = static ]; then set -- "$1" "$2" --static; fi
-  python3 "$here/cms_task_check.py" "$2" ${3:+"$3"} >"$work/loader" 2>&1 ||
-    fail "$1: not what CMS's loader reads: $(cat "$work/loader")"
+cms_loadable() { # what, folder, the model's options...
+  what=$1
+  shift
+  if [ "$linkage" = static ]; then set -- "$@" --static; fi
+  python3 "$here/cms_task_check.py" "$@" >"$work/loader" 2>&1 ||
+    fail "$what: not what CMS's loader reads: $(cat "$work/loader")"
 }
 
 # A problem folder: one test, an accepted, a rejected and a junk answer.
@@ -80,7 +82,9 @@ check_input_validator() { # run
 programs=$work/programs
 mkdir -p "$programs/source"
 for checker in tourcheck drillcheck; do
-  for protocol in kattis cms; do ln -s "$built/$checker-$protocol" "$programs/"; done
+  for protocol in kattis cms testlib; do ln -s "$built/$checker-$protocol" "$programs/"; done
+  # DMOJ and Polygon compile the testlib source, which the build generates.
+  [ ! -f "$built/source/$checker-testlib.cpp" ] || ln -s "$built/source/$checker-testlib.cpp" "$programs/source/"
   if [ -f "$built/$checker-input-validator" ]; then
     ln -s "$built/$checker-input-validator" "$programs/"
   else
@@ -126,18 +130,32 @@ grep -qx 'name: Tour' "$work/legacy/problem.yaml" || fail "legacy: problem.yaml 
 judge_all "$v/run" "$work/legacy/data/secret" "$work" ""
 check_input_validator "$i/run"
 
-# The newer layout; problem.yaml stays as it is. A second bundle for the other
-# checker replaces the output validator and names the first one's input
-# validator as one to remove.
+# The newer layout, one folder down (output_validator/CHECKER/, the program
+# folder the newest problemtools runs); problem.yaml stays as it is. The other
+# checker's bundle is a second validator, replaced when told so, and its
+# input validator is named as one to remove.
 make_problem "$work/newer"
 cp "$work/newer/problem.yaml" "$work/yaml.before"
 "$bundle" --allow-failing-tests kattis drillcheck "$work/newer" >/dev/null 2>&1
 cmp -s "$work/newer/problem.yaml" "$work/yaml.before" || fail "newer: problem.yaml changed"
-[ -x "$work/newer/output_validator/run" ] || fail "newer: no run"
+[ "$(cd "$work/newer/output_validator" && ls)" = drillcheck ] && [ -x "$work/newer/output_validator/drillcheck/run" ] ||
+  fail "newer: not output_validator/drillcheck/run: $(cd "$work/newer" && find output_validator)"
 [ -x "$work/newer/input_validators/drillcheck/run" ] || fail "newer: no input validator"
+refused 1 'output_validator/drillcheck' kattis tourcheck "$work/newer"
+cp -R "$work/newer" "$work/newer-replaced"
+"$bundle" --replace kattis tourcheck "$work/newer-replaced" >/dev/null 2>"$work/err"
+[ "$(cd "$work/newer-replaced/output_validator" && ls)" = tourcheck ] && [ ! -e "$work/newer-replaced/input_validators/drillcheck" ] ||
+  fail "newer: --replace left $(cd "$work/newer-replaced" && find output_validator input_validators)"
+rm -r "$work/newer/output_validator/drillcheck"
 "$bundle" kattis tourcheck "$work/newer" >/dev/null 2>"$work/err"
 grep -q 'input_validators/drillcheck.*remove it' "$work/err" || fail "newer: the stale input validator is not named"
-judge_all "$work/newer/output_validator/run" "$work/newer/data/secret" "$work" "/"
+judge_all "$work/newer/output_validator/tourcheck/run" "$work/newer/data/secret" "$work" "/"
+# A bundle of the flat form earlier bundles wrote moves one level down.
+rm -r "$work/newer/output_validator/tourcheck"
+cp "$work/legacy/output_validators/tourcheck/build" "$work/legacy/output_validators/tourcheck/run" \
+  "$work/newer/output_validator/"
+"$bundle" kattis tourcheck "$work/newer" >/dev/null 2>"$work/err" || fail "newer: the flat form: $(cat "$work/err")"
+[ "$(cd "$work/newer/output_validator" && ls)" = tourcheck ] || fail "newer: the flat form left $(ls "$work/newer/output_validator")"
 
 # DOMjudge: the validator's files flattened into one folder whose mode bits an
 # archive lost; build is run with sh, then run in the test case's folder.
@@ -184,7 +202,7 @@ grep -qx "$s/tourcheck-kattis.cpp" "$work/printed" || fail "source: the printed 
 (cd "$s" && ./build) || fail "source: build"
 judge_all "$s/run" "$work/source/data/secret" "$work" ""
 "$bundle" kattis tourcheck --source "$work/newer" >/dev/null 2>&1
-[ -f "$work/newer/output_validator/tourcheck-kattis.cpp" ] && [ ! -e "$work/newer/output_validator/run" ] ||
+[ -f "$work/newer/output_validator/tourcheck/tourcheck-kattis.cpp" ] && [ ! -e "$work/newer/output_validator/tourcheck/run" ] ||
   fail "source: the newer layout's folder"
 # A second output validator, of either layout or of the organiser's own, is
 # refused with the fix and replaced when told so.
@@ -207,7 +225,7 @@ mkdir -p "$work/own/output_validators/mine"
 grep -q 'removed .*output_validators/mine' "$work/err" && grep -q 'removed .*input_validators/tourcheck' "$work/err" ||
   fail "--replace does not say what it removed: $(cat "$work/err")"
 "$bundle" --replace kattis tourcheck "$work/own" >/dev/null 2>&1
-[ ! -e "$work/own/output_validators" ] && [ -x "$work/own/output_validator/run" ] || fail "--replace to the newer layout"
+[ ! -e "$work/own/output_validators" ] && [ -x "$work/own/output_validator/tourcheck/run" ] || fail "--replace to the newer layout"
 # Bundled again in place, no --replace is needed.
 "$bundle" kattis tourcheck "$work/own" >/dev/null 2>&1 || fail "a bundle again in place is refused"
 if $as_root; then
@@ -235,8 +253,8 @@ fi
 if [ -f "$built/source/tourcheck-kattis.cpp" ]; then
   make_problem "$work/generated"
   CHECKER_ADAPTERS=$built "$bundle" --source kattis tourcheck "$work/generated" >/dev/null 2>&1
-  (cd "$work/generated/output_validator" && ./build) || fail "generated source: build"
-  judge_all "$work/generated/output_validator/run" "$work/generated/data/secret" "$work" "/"
+  (cd "$work/generated/output_validator/tourcheck" && ./build) || fail "generated source: build"
+  judge_all "$work/generated/output_validator/tourcheck/run" "$work/generated/data/secret" "$work" "/"
 else
   echo "skipped: no generated source $built/source/tourcheck-kattis.cpp in this build"
 fi
@@ -244,9 +262,12 @@ fi
 # CMS from a Kattis package: the task folder CMS's YAML loader reads, in the
 # package itself, with the tests sample first, then secret, each in byte
 # order; the title and memory limit from problem.yaml, the time limit it
-# lacks named. The checker is called with the correct output in the middle.
+# lacks named; tokens off, and the package's PDF statement where the loader
+# finds it. The checker is called with the correct output in the middle.
 make_problem "$work/cms"
 printf 'name: Tour "one" # the title\nlimits:\n  memory: 512\nvalidation: default\n' >"$work/cms/problem.yaml"
+mkdir "$work/cms/problem_statement"
+printf '%%PDF-1.4\n%% the statement\n' >"$work/cms/problem_statement/problem.en.pdf"
 mkdir "$work/cms/data/sample"
 printf '3\n0 0\n6 0\n6 8\n' >"$work/cms/data/sample/b.in"
 printf '24\n1 2 3 1\n' >"$work/cms/data/sample/b.ans"
@@ -256,7 +277,8 @@ snapshot "$work/cms" | grep -v '^\. ' >"$work/package.before"
 "$bundle" cms tourcheck "$work/cms" >"$work/printed" 2>"$work/err"
 [ "$(cat "$work/printed")" = "$work/cms/check/checker" ] || fail "cms: printed $(cat "$work/printed")"
 cms_loadable "cms from a Kattis package" "$work/cms"
-cms_parts() { grep -v -e '^\./check' -e '^\./input' -e '^\./output' -e '^\./task\.yaml' -e '^\. '; }
+cms_parts() { grep -v -e '^\./check' -e '^\./input' -e '^\./output' -e '^\./task\.yaml' -e '^\./statement' -e '^\. '; }
+cmp -s "$work/cms/problem_statement/problem.en.pdf" "$work/cms/statement/statement.pdf" || fail "cms: the statement"
 snapshot "$work/cms" | cms_parts | cmp -s - "$work/package.before" ||
   fail "cms: the Kattis package's own files changed"
 k=0
@@ -267,7 +289,7 @@ for test in sample/a sample/b secret/1; do
 done
 t=$work/cms/task.yaml
 for line in 'name: "cms"' 'title: "Tour \"one\""' 'memory_limit: 512' 'n_input: 3' 'public_testcases: "0,1"' \
-  'infile: ""' 'outfile: ""'; do
+  'infile: ""' 'outfile: ""' 'token_mode: disabled' 'primary_language: en'; do
   grep -qxF -- "$line" "$t" || fail "cms: task.yaml has no line $line: $(cat "$t")"
 done
 ! grep -q '^time_limit' "$t" && grep -q '^# Not derived: time_limit' "$t" && grep -q 'no time_limit' "$work/err" ||
@@ -284,16 +306,32 @@ rm "$work/cms/data/sample/b.in" "$work/cms/data/sample/b.ans"
 grep -qx 'n_input: 2' "$t" && cmp -s "$work/cms/data/secret/1.in" "$work/cms/input/input1.txt" ||
   fail "cms: the second bundle's tests"
 cms_loadable "cms bundled again" "$work/cms"
-# The loader's rules catch a stray test.
+# The loader's rules catch a stray test, a missing token mode and a missing
+# statement.
 cp -R "$work/cms" "$work/cms-stray"
 : >"$work/cms-stray/input/input2.txt"
 ! python3 "$here/cms_task_check.py" "$work/cms-stray" >/dev/null || fail "cms: the loader's check misses a stray input"
+rm -r "$work/cms-stray"
+cp -R "$work/cms" "$work/cms-stray"
+sed -i '/^token_mode/d' "$work/cms-stray/task.yaml"
+python3 "$here/cms_task_check.py" "$work/cms-stray" | grep -q 'token_mode is missing' ||
+  fail "cms: the loader's check misses the missing token mode"
+# Without a PDF statement the bundle says where to put it or to import with
+# -S, and what it writes imports with -S.
+rm -r "$work/cms/problem_statement" "$work/cms/statement"
+"$bundle" cms tourcheck "$work/cms" >/dev/null 2>"$work/err" || fail "cms without a statement: $(cat "$work/err")"
+grep -qF "put the PDF at $work/cms/statement/statement.pdf, or import with cmsImportTask -S" "$work/err" &&
+  grep -qF 'statement/statement.pdf, or import with cmsImportTask -S' "$t" ||
+  fail "cms without a statement: not named: $(cat "$work/err")"
+python3 "$here/cms_task_check.py" "$work/cms" | grep -q 'no statement' ||
+  fail "cms: the loader's check misses the missing statement"
+cms_loadable "cms without a statement, imported with -S" "$work/cms" -S
 
 # An existing CMS task: only check/checker is added; a checker of its own is
 # replaced only when told so, and every test is checked first.
 task=$work/cms-task
 mkdir -p "$task/input" "$task/output"
-printf 'name: tour\ntitle: Tour\ntime_limit: 1\nmemory_limit: 256\nn_input: 2\n' >"$task/task.yaml"
+printf 'name: tour\ntitle: Tour\ntime_limit: 1\nmemory_limit: 256\ntoken_mode: disabled\nn_input: 2\n' >"$task/task.yaml"
 cp "$work/cms/data/secret/1.in" "$task/input/input0.txt"
 cp "$work/cms/data/secret/1.ans" "$task/output/output0.txt"
 cp "$work/cms/data/sample/a.in" "$task/input/input1.txt"
@@ -303,7 +341,7 @@ snapshot "$task" >"$work/task.before"
 [ "$(snapshot "$task" | grep -v '^\./check')" = "$(grep -v '^\./check' "$work/task.before")" ] ||
   fail "cms task: more than check/ changed"
 [ "$(cd "$task/check" && ls)" = checker ] || fail "cms task: check/ holds $(ls "$task/check")"
-cms_loadable "an existing cms task" "$task"
+cms_loadable "an existing cms task" "$task" -S
 printf '#!/bin/sh\necho 1.0\n' >"$task/check/checker"
 refused 1 'another checker' cms tourcheck "$task"
 "$bundle" --replace cms tourcheck "$task" >/dev/null 2>&1 && cmp -s "$task/check/checker" "$built/tourcheck-cms" ||
@@ -426,7 +464,7 @@ yaml_case 'problem_format_version: "legacy"\n' 'problem_format_version: "legacy"
 mkdir -p "$work/empty" "$work/notes" "$work/nothing"
 echo 'an old task' >"$work/notes/task.txt"
 : >"$work/file"
-refused 2 "'polygon'" polygon tourcheck "$work/cms"
+refused 2 "'domjudge'" domjudge tourcheck "$work/cms"
 refused 2 "'sortcheck'" cms sortcheck "$work/cms"
 refused 2 '--fast' --fast kattis tourcheck "$work/cms"
 refused 2 '3 arguments' kattis tourcheck
