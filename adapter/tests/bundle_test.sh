@@ -389,11 +389,11 @@ make_limited() { # folder
   printf '3\n0 0\n0 3\n4 0\n' >"$1/data/sample/a.in"
   printf '12\n1 2 3 1\n' >"$1/data/sample/a.ans"
 }
-# The rules of DMOJ's judge and of CMS's Polygon loader, with the checker
-# compiled and run as they do it.
-dmoj_loadable() { # what, folder
+# The rules of DMOJ's judge and of CMS's Polygon loader; with --compile, the
+# checker compiled and run as they do it (once for each form of the folder).
+dmoj_loadable() { # what, folder, [--compile]
   set +e
-  python3 "$here/dmoj_problem_check.py" --compile "$2" >"$work/loader" 2>&1
+  python3 "$here/dmoj_problem_check.py" ${3:+"$3"} "$2" >"$work/loader" 2>&1
   code=$?
   set -e
   case $code in
@@ -402,8 +402,8 @@ dmoj_loadable() { # what, folder
     *) fail "$1: not what DMOJ reads: $(cat "$work/loader")" ;;
   esac
 }
-polygon_loadable() { # what, folder
-  python3 "$here/polygon_task_check.py" --compile "$2" >"$work/loader" 2>&1 ||
+polygon_loadable() { # what, folder, [--compile]
+  python3 "$here/polygon_task_check.py" ${3:+"$3"} "$2" >"$work/loader" 2>&1 ||
     fail "$1: not what CMS's Polygon loader reads: $(cat "$work/loader")"
 }
 if $testlib; then
@@ -415,7 +415,7 @@ if $testlib; then
   "$bundle" dmoj tourcheck "$p" >"$work/printed" 2>"$work/err" || fail "dmoj: $(cat "$work/err")"
   [ "$(cat "$work/printed")" = "$p/check.cpp" ] || fail "dmoj: printed $(cat "$work/printed")"
   cmp -s "$p/check.cpp" "$programs/source/tourcheck-testlib.cpp" || fail "dmoj: check.cpp is not the testlib source"
-  dmoj_loadable "dmoj from a Kattis package" "$p"
+  dmoj_loadable "dmoj from a Kattis package" "$p" --compile
   snapshot "$p" | grep -v -e '^\./[0-9]*\.in ' -e '^\./[0-9]*\.out ' -e '^\./init\.yml ' -e '^\./check\.cpp ' -e '^\. ' |
     cmp -s - "$work/package.before" || fail "dmoj: the Kattis package's own files changed"
   k=1
@@ -430,6 +430,17 @@ if $testlib; then
   "$bundle" dmoj tourcheck "$p" >/dev/null 2>&1 || fail "dmoj: a second bundle"
   [ ! -e "$p/3.in" ] && [ ! -e "$p/3.out" ] && ! grep -q '3\.in' "$p/init.yml" || fail "dmoj: a stale test is left"
   dmoj_loadable "dmoj bundled again" "$p"
+  # The model's rules catch what DMOJ would trip on (an edit of init.yml,
+  # what the model names).
+  for row in 's/type: testlib/type: default/|type' 's/CPP20/CPP23/|lang' '/compiler_time_limit/d|compiler_time_limit' \
+    's/out: 2.out/out: 9.out/|is no file' 's/, points: 1//|points'; do
+    rm -rf "$work/dmojmodel"
+    cp -R "$p" "$work/dmojmodel"
+    sed -i "${row%%|*}" "$work/dmojmodel/init.yml"
+    ! python3 "$here/dmoj_problem_check.py" "$work/dmojmodel" >"$work/loader" 2>&1 &&
+      grep -q "${row#*|}" "$work/loader" || [ "$(python3 -c 'import yaml' 2>&1)" ] ||
+      fail "the DMOJ model misses ${row%%|*}: $(cat "$work/loader")"
+  done
 
   # A DMOJ problem of its own: check.cpp and the checker key in init.yml,
   # every other line kept; its tests checked; a checker of its own replaced
@@ -449,7 +460,7 @@ if $testlib; then
   "$bundle" --replace dmoj tourcheck "$p" >/dev/null 2>"$work/err" || fail "dmoj problem --replace: $(cat "$work/err")"
   ! grep -q 'standard' "$p/init.yml" && grep -qxF -- '- {in: a.txt, out: a.ans, points: 5}' "$p/init.yml" ||
     fail "dmoj problem --replace: init.yml became $(cat "$p/init.yml")"
-  dmoj_loadable "an existing dmoj problem, its checker replaced" "$p"
+  dmoj_loadable "an existing dmoj problem, its checker replaced" "$p" --compile
   printf '12\n1 2 2 1\n' >"$p/a.ans"
   refused 1 "$p/a.ans: the checker rejects this judge answer" dmoj tourcheck "$p"
 
@@ -459,7 +470,7 @@ if $testlib; then
   make_limited "$p"
   "$bundle" polygon tourcheck "$p" >"$work/printed" 2>"$work/err" || fail "polygon: $(cat "$work/err")"
   [ "$(cat "$work/printed")" = "$p/files/check.cpp" ] || fail "polygon: printed $(cat "$work/printed")"
-  polygon_loadable "polygon from a Kattis package" "$p"
+  polygon_loadable "polygon from a Kattis package" "$p" --compile
   grep -qx 'dataset tests: 3 tests, time limit 1500.0 ms, memory limit 268435456 bytes' "$work/loader" ||
     fail "polygon: the dataset: $(cat "$work/loader")"
   k=1
@@ -477,6 +488,10 @@ if $testlib; then
   "$bundle" polygon tourcheck "$p" >/dev/null 2>&1 || fail "polygon: a second bundle"
   [ ! -e "$p/tests/03" ] && [ ! -e "$p/tests/03.a" ] || fail "polygon: a stale test is left"
   polygon_loadable "polygon bundled again" "$p"
+  cp -R "$p" "$work/polygonmodel"
+  sed -i 's/<test-count>2</<test-count>3</' "$work/polygonmodel/problem.xml"
+  ! python3 "$here/polygon_task_check.py" "$work/polygonmodel" >"$work/loader" 2>&1 &&
+    grep -q 'tests/03 is missing' "$work/loader" || fail "the Polygon model misses a test: $(cat "$work/loader")"
 
   # A Polygon package of its own with the standard checker Polygon puts in
   # (files/check.cpp, and its binary): refused, then replaced when told so,
@@ -519,7 +534,7 @@ XML
   grep -qxF '        <checker type="testlib"><source path="files/check.cpp" type="cpp.g++17"/></checker>' "$p/problem.xml" &&
     grep -qF '<judging cpu-name="Intel" input-file="" output-file="">' "$p/problem.xml" &&
     [ "$(wc -l <"$p/problem.xml")" -eq 21 ] || fail "polygon package --replace: problem.xml became $(cat "$p/problem.xml")"
-  polygon_loadable "an existing polygon package" "$p"
+  polygon_loadable "an existing polygon package" "$p" --compile
   sed -i -e '/<assets>/,/<\/assets>/d' "$p/problem.xml"
   "$bundle" polygon tourcheck "$p" >/dev/null 2>"$work/err" || fail "polygon package without a checker: $(cat "$work/err")"
   grep -qF '<assets><checker type="testlib"><source path="files/check.cpp"' "$p/problem.xml" ||
