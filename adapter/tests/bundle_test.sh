@@ -1,6 +1,7 @@
 #!/bin/sh
-# Bundles validators into problem packages with checker-bundle and judges
-# answers through them as a Kattis-format tool, DOMjudge and CMS call them.
+# Bundles validators into problem packages with checker-bundle, in every layout,
+# and judges answers through them as a Kattis-format tool, DOMjudge, CMS, DMOJ
+# and CMS's Polygon loader call them.
 #   bundle_test.sh PATH_OF_CHECKER_BUNDLE VERSION static|dynamic
 . "$(dirname "$0")/../../tests/support/harness.sh"
 bundle=$1
