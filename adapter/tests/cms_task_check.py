@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Checks a task folder against the rules of CMS's YAML task loader.
 
-    cms_task_check.py [--static] TASK_FOLDER
+    cms_task_check.py [--static] [-S] TASK_FOLDER
 
-task.yaml is a flat mapping with the loader's keys and value types;
-n_input counts exactly the files input/input0.txt ... and
-output/output0.txt ...; the checker is the one executable file check/checker
-(with --static, one that needs no dynamic loader), and no second checker
-stands at cor/correttore. Prints every fault and exits 1 when there is one.
+task.yaml is a flat mapping with the loader's keys and value types, with
+token_mode (without it the loader warns of a deprecated format for token
+settings); n_input counts exactly the files input/input0.txt ... and
+output/output0.txt ...; the statement is a PDF file at statement/statement.pdf
+or testo/testo.pdf (cmsImportTask stops without one unless given -S); the
+checker is the one executable file check/checker (with --static, one that
+needs no dynamic loader), and no second checker stands at cor/correttore.
+Prints every fault and exits 1 when there is one.
 """
 
 import os
@@ -86,7 +89,10 @@ KEYS = {
     "public_testcases": (False, lambda v: isinstance(v, str)),
     "score_type": (False, lambda v: isinstance(v, str)),
     "score_type_parameters": (False, lambda v: True),
+    "token_mode": (True, lambda v: v in ("disabled", "finite", "infinite")),
+    "primary_language": (False, lambda v: isinstance(v, str) and re.fullmatch(r"[A-Za-z]{2,3}([-_][A-Za-z0-9]+)*", v)),
 }
+STATEMENTS = (os.path.join("statement", "statement.pdf"), os.path.join("testo", "testo.pdf"))
 
 
 def check_keys(conf, faults):
@@ -97,7 +103,8 @@ def check_keys(conf, faults):
             faults.append(f"task.yaml: {key}: {value!r} is not a value the loader takes")
     for key, (required, _) in KEYS.items():
         if required and key not in conf:
-            faults.append(f"task.yaml: {key} is missing")
+            faults.append(f"task.yaml: {key} is missing"
+                          + (" (the loader warns: a deprecated format for token settings)" if key == "token_mode" else ""))
     n_input = conf.get("n_input")
     public = conf.get("public_testcases")
     if isinstance(public, str) and public not in ("", "all") and isinstance(n_input, int):
@@ -160,9 +167,22 @@ def check_checker(folder, static, faults):
         faults.append("check/checker needs the dynamic loader: the sandbox gets that one file alone")
 
 
+def check_statement(folder, faults):
+    """The first statement the loader finds must be there, and a PDF."""
+    for name in STATEMENTS:
+        path = os.path.join(folder, name)
+        if os.path.exists(path):
+            with open(path, "rb") as file:
+                if file.read(5) != b"%PDF-":
+                    faults.append(f"{name} is not a PDF file")
+            return
+    faults.append("no statement: " + " nor ".join(STATEMENTS) + " is there (cmsImportTask stops, unless given -S)")
+
+
 def main(argv):
     static = "--static" in argv
-    folders = [argument for argument in argv if argument != "--static"]
+    no_statement = "-S" in argv
+    folders = [argument for argument in argv if argument not in ("--static", "-S")]
     if len(folders) != 1:
         print(__doc__.strip().splitlines()[2].strip(), file=sys.stderr)
         return 2
@@ -176,6 +196,8 @@ def main(argv):
         check_keys(conf, faults)
         if isinstance(conf.get("n_input"), int):
             check_tests(folder, conf["n_input"], faults)
+    if not no_statement:
+        check_statement(folder, faults)
     check_checker(folder, static, faults)
     for fault in faults:
         print(f"{folder}: {fault}")
