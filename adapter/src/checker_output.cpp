@@ -26,6 +26,35 @@ bool splitLines(std::string_view bytes, std::vector<std::string>& lines) {
   return crLfLines;
 }
 
+// Written as C++17, as the one-file form is built.
+bool hasHead(std::string_view text, std::string_view head) {
+  return text.substr(0, head.size()) == head;
+}
+bool hasTail(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+// The written line that stands for the recorded one at the start of
+// `written`, which it then leaves; none when it is another.
+std::optional<std::string_view> takeLine(std::string_view& written, const RecordedLine& recorded) {
+  const std::string_view text = recorded.text;
+  std::size_t length = text.size();
+  if (recorded.nameAt != std::string::npos) {
+    length = written.find("\r\n");
+    if (length == std::string_view::npos || length < text.size() ||
+        !hasHead(written, text.substr(0, recorded.nameAt)) ||
+        !hasTail(written.substr(0, length), text.substr(recorded.nameAt))) {
+      return std::nullopt;
+    }
+  } else if (!hasHead(written, text)) {
+    return std::nullopt;
+  }
+  if (written.substr(length, 2) != "\r\n") return std::nullopt;
+  const std::string_view line = written.substr(0, length);
+  written.remove_prefix(length + 2);
+  return line;
+}
+
 }  // namespace
 
 CheckerOutput readOutput(const checker_run::CheckerRun& run) {
@@ -33,8 +62,22 @@ CheckerOutput readOutput(const checker_run::CheckerRun& run) {
   CheckerOutput read;
   const bool checkerLines = splitLines(output.substr(0, run.reportStart), read.lines);
   const bool reportLines = splitLines(output.substr(run.reportStart), read.report);
+  if (!read.report.empty() && read.report.back().empty()) read.report.pop_back();
   read.crLfLines = checkerLines && reportLines;
   return read;
+}
+
+std::optional<std::vector<std::string>> glossedLines(const checker_run::CheckerRun& run,
+                                                     const std::vector<RecordedLine>& recorded) {
+  std::string_view written = std::string_view(run.output).substr(0, run.reportStart);
+  std::vector<std::string> lines;
+  for (const RecordedLine& r : recorded) {
+    const auto line = takeLine(written, r);
+    if (!line) return std::nullopt;
+    lines.push_back(cp850ToUtf8(*line) + ": " + r.gloss);
+  }
+  if (!written.empty()) return std::nullopt;
+  return lines;
 }
 
 }  // namespace adapter

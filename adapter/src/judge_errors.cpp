@@ -1,5 +1,7 @@
 #include "judge_errors.h"
 
+#include "checkrt/endings.h"
+#include "checkrt/io_status.h"
 #include "checkrt/run_error_meaning.h"
 
 namespace adapter {
@@ -10,7 +12,9 @@ namespace {
 constexpr std::size_t evidenceLines = 100;
 constexpr std::size_t evidenceLineBytes = 400;
 
+// Each line of evidence is a line of the jury's message, never an empty one.
 std::string shortened(std::string line) {
+  if (line.empty()) return "(an empty line)";
   if (line.size() <= evidenceLineBytes) return line;
   std::size_t end = evidenceLineBytes;
   // Cut before a UTF-8 continuation byte's sequence, never inside it.
@@ -69,6 +73,12 @@ Judgement unknownOutput(const checker_run::CheckerRun& run, const CheckerOutput&
 std::string answerFileFault(const AnswerName& answer, bool opened, std::uint16_t code) {
   return (opened ? "reading " + answer.words + " failed: " : answer.words + " cannot be read: ") +
          runErrorText(code);
+}
+
+std::uint16_t hostReadFailure(const checker_run::CheckerRun& run, std::uint16_t reported) {
+  const std::uint16_t failure = run.readFailure != 0 ? run.readFailure : reported;
+  if (failure == checkrt::ioBadNumber || failure == checkrt::errorFloatOverflow) return 0;
+  return failure;
 }
 
 Judgement taskOrEnvironmentFault(std::uint16_t number, std::vector<std::string> checkerLines,

@@ -34,6 +34,14 @@ Judgement unknownOutput(const checker_run::CheckerRun& run, const CheckerOutput&
 // of it failed, with that code.
 std::string answerFileFault(const AnswerName& answer, bool opened, std::uint16_t code);
 
+// The code a read of the answer's file failed with for another reason than
+// its text, the host's fault; 0 when it was the text (a malformed number, a
+// value beyond range). `reported` is what the checker saw: its run-time
+// error's number or the status it kept. A failed read of the file shows in
+// the checker as a malformed number when a number was being read, so the
+// run's own record of that failure decides first.
+std::uint16_t hostReadFailure(const checker_run::CheckerRun& run, std::uint16_t reported);
+
 // A run-time error the answer cannot have caused.
 Judgement taskOrEnvironmentFault(std::uint16_t number, std::vector<std::string> checkerLines,
                                  std::vector<std::string> reportLines);
