@@ -27,9 +27,9 @@ using CheckerRecord =
 struct Checker {
   const char* name;  // the checker's name, also its argument 0
   checkrt::MainRoutine mainRoutine;
-  // A copy of the checker's record as its run left it; none for a routine
-  // that keeps no record.
-  CheckerRecord (*takeRecord)() = nullptr;
+  // Copies the checker's record, as its run left it, into `record`; none for
+  // a routine that keeps no record.
+  void (*takeRecord)(CheckerRecord& record) = nullptr;
 };
 
 // One of a check's files.

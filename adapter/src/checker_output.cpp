@@ -55,26 +55,44 @@ std::optional<std::string_view> takeLine(std::string_view& written, const Record
   return line;
 }
 
+// The report's lines into `lines`; false when they are not CR LF lines.
+bool splitReport(const checker_run::CheckerRun& run, std::vector<std::string>& lines) {
+  const bool crLfLines = splitLines(std::string_view(run.output).substr(run.reportStart), lines);
+  if (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return crLfLines;
+}
+
 }  // namespace
 
 CheckerOutput readOutput(const checker_run::CheckerRun& run) {
-  const std::string_view output = run.output;
   CheckerOutput read;
-  const bool checkerLines = splitLines(output.substr(0, run.reportStart), read.lines);
-  const bool reportLines = splitLines(output.substr(run.reportStart), read.report);
-  if (!read.report.empty() && read.report.back().empty()) read.report.pop_back();
+  const bool checkerLines =
+      splitLines(std::string_view(run.output).substr(0, run.reportStart), read.lines);
+  const bool reportLines = splitReport(run, read.report);
   read.crLfLines = checkerLines && reportLines;
   return read;
 }
 
+std::optional<std::vector<std::string>> reportLines(const checker_run::CheckerRun& run) {
+  std::vector<std::string> lines;
+  if (!splitReport(run, lines)) return std::nullopt;
+  return lines;
+}
+
 std::optional<std::vector<std::string>> glossedLines(const checker_run::CheckerRun& run,
-                                                     const std::vector<RecordedLine>& recorded) {
+                                                     const RecordedLines& recorded) {
   std::string_view written = std::string_view(run.output).substr(0, run.reportStart);
   std::vector<std::string> lines;
-  for (const RecordedLine& r : recorded) {
+  lines.reserve(recorded.count);
+  for (std::size_t i = 0; i < recorded.count; ++i) {
+    const RecordedLine& r = recorded.lines[i];
     const auto line = takeLine(written, r);
     if (!line) return std::nullopt;
-    lines.push_back(cp850ToUtf8(*line) + ": " + r.gloss);
+    std::string& glossed = lines.emplace_back();
+    glossed.reserve(line->size() + line->size() / 2 + 2 + r.gloss.size());
+    appendCp850AsUtf8(glossed, *line);
+    glossed += ": ";
+    glossed += r.gloss;
   }
   if (!written.empty()) return std::nullopt;
   return lines;

@@ -24,6 +24,10 @@ struct CheckerOutput {
 
 CheckerOutput readOutput(const checker_run::CheckerRun& run);
 
+// The report's lines alone, as readOutput has them; none when they are not
+// CR LF lines.
+std::optional<std::vector<std::string>> reportLines(const checker_run::CheckerRun& run);
+
 // A line the record says the checker wrote: its bytes in code page 850,
 // without the line end, and what it means, for the jury. The usage line
 // holds the program's name as it was called, which no record keeps: it
@@ -34,10 +38,20 @@ struct RecordedLine {
   std::size_t nameAt = std::string::npos;
 };
 
+// The lines a record says were written, in their order: four at most (the
+// tour checker's three warnings and its verdict). Held in place: a check
+// builds one.
+struct RecordedLines {
+  RecordedLine lines[4];
+  std::size_t count = 0;
+
+  void add(RecordedLine line) { lines[count++] = std::move(line); }
+};
+
 // The checker's lines, each in UTF-8 with its gloss, when the output before
 // the report is exactly the recorded lines, each ended by CR LF; none when it
 // is anything else.
 std::optional<std::vector<std::string>> glossedLines(const checker_run::CheckerRun& run,
-                                                     const std::vector<RecordedLine>& recorded);
+                                                     const RecordedLines& recorded);
 
 }  // namespace adapter

@@ -125,17 +125,19 @@ std::uint16_t answerFailure(const checker_run::CheckerRun& run, const DrillFindi
 
 // The one line the record says was written; none for a run that ended
 // before its verdict.
-std::vector<RecordedLine> recordedLines(const DrillFindings& f) {
+RecordedLines recordedLines(const DrillFindings& f) {
   using namespace drillcheck;
-  if (f.verdict == DrillVerdict::none) return {};
+  RecordedLines lines;
+  if (f.verdict == DrillVerdict::none) return lines;
   if (f.verdict == DrillVerdict::usage) {
-    return {{std::string(usageHead) + std::string(usageTail), gloss(f), usageHead.size()}};
-  }
-  if (namesHole(f.verdict)) {
+    lines.add({std::string(usageHead) + std::string(usageTail), gloss(f), usageHead.size()});
+  } else if (namesHole(f.verdict)) {
     const HoleText text = holeText(f.verdict);
-    return {{std::string(text.head) + std::to_string(f.hole) + std::string(text.tail), gloss(f)}};
+    lines.add({std::string(text.head) + std::to_string(f.hole) + std::string(text.tail), gloss(f)});
+  } else {
+    lines.add({std::string(verdictText(f.verdict)), gloss(f)});
   }
-  return {{std::string(verdictText(f.verdict)), gloss(f)}};
+  return lines;
 }
 
 Judgement judgeVerdict(const checker_run::CheckerRun& run, const DrillFindings& f,
@@ -157,8 +159,8 @@ Judgement judgeVerdict(const checker_run::CheckerRun& run, const DrillFindings& 
 // What a run brings back without the drilling checker's record.
 const DrillFindings saysNothing{};
 
-checker_run::CheckerRecord takeDrillRecord() {
-  return drillcheck::drillFindings();
+void takeDrillRecord(checker_run::CheckerRecord& record) {
+  record = drillcheck::drillFindings();
 }
 
 }  // namespace
@@ -166,20 +168,21 @@ checker_run::CheckerRecord takeDrillRecord() {
 Judgement judgeDrillRun(const checker_run::CheckerRun& run, const AnswerName& answer) {
   const auto* const kept = std::get_if<DrillFindings>(&run.record);
   const DrillFindings& f = kept != nullptr ? *kept : saysNothing;
-  const CheckerOutput output = readOutput(run);
-  if (auto unjudgeable = unjudgeableRun(run, output)) return *unjudgeable;
+  if (auto failure = notRun(run)) return *failure;
   const auto lines = glossedLines(run, recordedLines(f));
-  if (!lines) return unknownOutput(run, output);
+  if (!lines) return unknownOutput(run);
+  auto report = reportLines(run);
+  if (!report) return unknownOutput(run);
   if (run.errorNumber != 0) {
     // Only the task's reading raises one, before any verdict.
-    if (run.errorNumber != run.exitCode || output.report.empty() ||
-        f.verdict != DrillVerdict::none) {
-      return unknownOutput(run, output);
+    if (run.errorNumber != run.exitCode || report->empty() || f.verdict != DrillVerdict::none) {
+      return unknownOutput(run);
     }
-    return taskOrEnvironmentFault(run.errorNumber, {}, glossedReport(output, run.errorNumber));
+    return taskOrEnvironmentFault(run.errorNumber, {},
+                                  glossedReport(std::move(*report), run.errorNumber));
   }
-  if (run.exitCode != 0 || !output.report.empty() || f.verdict == DrillVerdict::none) {
-    return unknownOutput(run, output);
+  if (run.exitCode != 0 || !report->empty() || f.verdict == DrillVerdict::none) {
+    return unknownOutput(run);
   }
   return judgeVerdict(run, f, lines->front(), answer);
 }

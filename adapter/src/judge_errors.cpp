@@ -54,20 +54,17 @@ std::string runErrorText(std::uint16_t number) {
          std::string(checkrt::runErrorMeaning(number)) + ")";
 }
 
-std::optional<Judgement> unjudgeableRun(const checker_run::CheckerRun& run,
-                                        const CheckerOutput& output) {
+std::optional<Judgement> notRun(const checker_run::CheckerRun& run) {
   if (!run.ran()) return judgeError("the checker could not be run: " + run.failure);
-  if (!output.crLfLines) {
-    return judgeError(
-        "the checker's output (" + exitCodeText(run) + ") is not lines ending in CR LF",
-        output.lines, output.report);
-  }
   return std::nullopt;
 }
 
-Judgement unknownOutput(const checker_run::CheckerRun& run, const CheckerOutput& output) {
-  return judgeError("the checker's output (" + exitCodeText(run) + ") is not one of its reports",
-                    output.lines, output.report);
+Judgement unknownOutput(const checker_run::CheckerRun& run) {
+  CheckerOutput output = readOutput(run);
+  const char* const what =
+      output.crLfLines ? "is not one of its reports" : "is not lines ending in CR LF";
+  return judgeError("the checker's output (" + exitCodeText(run) + ") " + what,
+                    std::move(output.lines), std::move(output.report));
 }
 
 std::string answerFileFault(const AnswerName& answer, bool opened, std::uint16_t code) {
@@ -87,8 +84,7 @@ Judgement taskOrEnvironmentFault(std::uint16_t number, std::vector<std::string> 
                     std::move(checkerLines), std::move(reportLines));
 }
 
-std::vector<std::string> glossedReport(const CheckerOutput& output, std::uint16_t number) {
-  std::vector<std::string> lines = output.report;
+std::vector<std::string> glossedReport(std::vector<std::string> lines, std::uint16_t number) {
   if (!lines.empty()) {
     lines[0] += ": run-time error " + std::to_string(number) + ", " +
                 std::string(checkrt::runErrorMeaning(number));

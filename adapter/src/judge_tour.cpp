@@ -30,18 +30,10 @@ bool isNothing(const checkrt::NumberPlace& place) {
   return place.textKept && place.text.length == 0;
 }
 
-// Where the answer's route stands: on the line after the length's, or
-// nowhere when the answer holds no number at all.
-std::string routePlace(const TourFindings& f) {
-  if (isNothing(f.lengthToken)) return "the answer holds no number at all: its route is missing";
-  return "the route on line " + std::to_string(f.lengthToken.line + 1);
+// The line the answer's route stands on: the one after the length's.
+std::string routeLine(const TourFindings& f) {
+  return std::to_string(f.lengthToken.line + 1);
 }
-
-// What the verdict line says, in the jury's words and in the team's.
-struct VerdictWords {
-  std::string gloss;
-  std::string team;
-};
 
 std::string lengthsDetail(const TourFindings& f) {
   const double difference = approximately(f.difference);
@@ -52,36 +44,51 @@ std::string lengthsDetail(const TourFindings& f) {
          " (1e-5 of the tour's length)";
 }
 
-VerdictWords verdictWords(const TourFindings& f) {
+// What the verdict line says, in the jury's words.
+std::string verdictGloss(const TourFindings& f) {
   const std::string city = std::to_string(f.city);
   switch (f.verdict) {
     case TourVerdict::shortRoute:
-      return {"the route line ends before all N+1 city numbers",
-              isNothing(f.lengthToken) ? routePlace(f)
-                                       : routePlace(f) + " ends before all N+1 city numbers"};
+      return "the route line ends before all N+1 city numbers";
     case TourVerdict::invalidCity:
-      return {"city number " + city + " is not a city of the task",
-              city + " on line " + std::to_string(f.lengthToken.line + 1) +
-                  " is not a city of the task"};
+      return "city number " + city + " is not a city of the task";
     case TourVerdict::invalidStart:
-      return {"the tour starts at city " + city + ", not at city 1", {}};
+      return "the tour starts at city " + city + ", not at city 1";
     case TourVerdict::invalidEnd:
-      return {"the tour ends at city " + city + ", not at city 1", {}};
+      return "the tour ends at city " + city + ", not at city 1";
     case TourVerdict::repeatedCity:
-      return {"city " + city + " is visited twice", {}};
+      return "city " + city + " is visited twice";
     case TourVerdict::wrongLength:
-      return {"the declared length (the first number) is not the tour's length (the second)",
-              "the declared length " + shortestText(f.declaredLength) +
-                  " is not the tour's length " + shortestText(f.tourLength) + lengthsDetail(f)};
+      return "the declared length (the first number) is not the tour's length (the second)";
     case TourVerdict::accepted:
-      return {"accepted; the number is the tour's length",
-              "accepted; the tour's length is " + shortestText(f.tourLength)};
+      return "accepted; the number is the tour's length";
     case TourVerdict::usage:
-      return {"the checker was called with a wrong number of arguments", {}};
+      return "the checker was called with a wrong number of arguments";
     case TourVerdict::none:
       break;
   }
   return {};
+}
+
+// What the team is told of the verdict: the gloss, or the figures and the
+// places that explain it.
+std::string teamMessage(const TourFindings& f) {
+  switch (f.verdict) {
+    case TourVerdict::shortRoute:
+      // An answer without any number has no route line to name.
+      if (isNothing(f.lengthToken))
+        return "the answer holds no number at all: its route is missing";
+      return "the route on line " + routeLine(f) + " ends before all N+1 city numbers";
+    case TourVerdict::invalidCity:
+      return std::to_string(f.city) + " on line " + routeLine(f) + " is not a city of the task";
+    case TourVerdict::wrongLength:
+      return "the declared length " + shortestText(f.declaredLength) +
+             " is not the tour's length " + shortestText(f.tourLength) + lengthsDetail(f);
+    case TourVerdict::accepted:
+      return "accepted; the tour's length is " + shortestText(f.tourLength);
+    default:
+      return verdictGloss(f);
+  }
 }
 
 std::string realText(double value) {
@@ -92,7 +99,7 @@ std::string realText(double value) {
 // The verdict line's bytes as the checker writes them from its record.
 RecordedLine verdictLine(const TourFindings& f) {
   using namespace tourcheck;
-  const std::string gloss = verdictWords(f).gloss;
+  const std::string gloss = verdictGloss(f);
   switch (f.verdict) {
     case TourVerdict::shortRoute:
       return {std::string(rejectionText(f.verdict)), gloss};
@@ -110,17 +117,17 @@ RecordedLine verdictLine(const TourFindings& f) {
 }
 
 // The lines the record says were written, in their order.
-std::vector<RecordedLine> recordedLines(const TourFindings& f) {
+RecordedLines recordedLines(const TourFindings& f) {
   const std::string surplusText(tourcheck::surplusTextWarning);
   const char* const surplusTextGloss = "surplus text at the end of the line (a warning only)";
-  std::vector<RecordedLine> lines;
-  if (f.surplusAfterLength) lines.push_back({surplusText, surplusTextGloss});
-  if (f.surplusAfterRoute) lines.push_back({surplusText, surplusTextGloss});
+  RecordedLines lines;
+  if (f.surplusAfterLength) lines.add({surplusText, surplusTextGloss});
+  if (f.surplusAfterRoute) lines.add({surplusText, surplusTextGloss});
   if (f.surplusLines) {
-    lines.push_back({std::string(tourcheck::surplusLinesWarning),
-                     "surplus lines at the end of the file (a warning only)"});
+    lines.add({std::string(tourcheck::surplusLinesWarning),
+               "surplus lines at the end of the file (a warning only)"});
   }
-  if (f.verdict != TourVerdict::none) lines.push_back(verdictLine(f));
+  if (f.verdict != TourVerdict::none) lines.add(verdictLine(f));
   return lines;
 }
 
@@ -129,8 +136,8 @@ bool isRejection(TourVerdict verdict) {
          verdict != TourVerdict::usage;
 }
 
-Judgement judgeVerdict(const checker_run::CheckerRun& run, const CheckerOutput& output,
-                       const TourFindings& f, std::vector<std::string> lines) {
+Judgement judgeVerdict(const checker_run::CheckerRun& run, const TourFindings& f,
+                       std::vector<std::string> lines) {
   Judgement j;
   if (run.exitCode == 0 && f.verdict == TourVerdict::accepted) {
     j.verdict = Verdict::accepted;
@@ -139,10 +146,9 @@ Judgement judgeVerdict(const checker_run::CheckerRun& run, const CheckerOutput& 
   } else if (run.exitCode == 1 && f.verdict == TourVerdict::usage) {
     return judgeError(lines.back());
   } else {
-    return unknownOutput(run, output);
+    return unknownOutput(run);
   }
-  const VerdictWords words = verdictWords(f);
-  j.message = words.team.empty() ? words.gloss : words.team;
+  j.message = teamMessage(f);
   j.checkerLines = std::move(lines);
   j.juryLines = j.checkerLines;
   return j;
@@ -174,8 +180,7 @@ std::optional<AnswerFault> lengthFault(const checker_run::CheckerRun& run, const
   if (run.errorNumber == checkrt::errorFloatOverflow && !f.coordinateOverflowHeld) {
     if (isZeroToken(failed)) {
       return AnswerFault{"the length " + tokenText(failed) +
-                             " is zero, but its exponent is beyond the range "
-                             "of a double",
+                             " is zero, but its exponent is beyond the range of a double",
                          read};
     }
     return AnswerFault{"the length " + tokenText(failed) + " is beyond the range of a double",
@@ -242,12 +247,12 @@ std::optional<std::string> answerUnreadable(const checker_run::CheckerRun& run,
   }
 }
 
-Judgement judgeRunError(const checker_run::CheckerRun& run, const CheckerOutput& output,
-                        const TourFindings& f, std::vector<std::string> lines,
+Judgement judgeRunError(const checker_run::CheckerRun& run, const TourFindings& f,
+                        std::vector<std::string> lines, std::vector<std::string> reportRead,
                         const AnswerName& answer) {
   const std::uint16_t number = run.errorNumber;
-  if (number != run.exitCode || output.report.empty()) return unknownOutput(run, output);
-  std::vector<std::string> report = glossedReport(output, number);
+  if (number != run.exitCode || reportRead.empty()) return unknownOutput(run);
+  std::vector<std::string> report = glossedReport(std::move(reportRead), number);
   if (const auto unreadable = answerUnreadable(run, f, answer)) {
     return judgeError(*unreadable, std::move(lines), std::move(report));
   }
@@ -274,8 +279,8 @@ Judgement judgeRunError(const checker_run::CheckerRun& run, const CheckerOutput&
 // What a run brings back without the tour checker's record.
 const TourFindings saysNothing{};
 
-checker_run::CheckerRecord takeTourRecord() {
-  return tourcheck::tourFindings();
+void takeTourRecord(checker_run::CheckerRecord& record) {
+  record = tourcheck::tourFindings();
 }
 
 }  // namespace
@@ -283,13 +288,16 @@ checker_run::CheckerRecord takeTourRecord() {
 Judgement judgeTourRun(const checker_run::CheckerRun& run, const AnswerName& answer) {
   const auto* const kept = std::get_if<TourFindings>(&run.record);
   const TourFindings& f = kept != nullptr ? *kept : saysNothing;
-  const CheckerOutput output = readOutput(run);
-  if (auto unjudgeable = unjudgeableRun(run, output)) return *unjudgeable;
+  if (auto failure = notRun(run)) return *failure;
   auto lines = glossedLines(run, recordedLines(f));
-  if (!lines) return unknownOutput(run, output);
-  if (run.errorNumber != 0) return judgeRunError(run, output, f, std::move(*lines), answer);
-  if (!output.report.empty()) return unknownOutput(run, output);
-  return judgeVerdict(run, output, f, std::move(*lines));
+  if (!lines) return unknownOutput(run);
+  auto report = reportLines(run);
+  if (!report) return unknownOutput(run);
+  if (run.errorNumber != 0) {
+    return judgeRunError(run, f, std::move(*lines), std::move(*report), answer);
+  }
+  if (!report->empty()) return unknownOutput(run);
+  return judgeVerdict(run, f, std::move(*lines));
 }
 
 const CheckerJudging tourJudging{takeTourRecord, judgeTourRun};

@@ -41,7 +41,7 @@ using JudgeFunction = Judgement (*)(const checker_run::CheckerRun& run, const An
 // How an adapter judges its checker: the record it takes after each run, and
 // the function that judges the run by it.
 struct CheckerJudging {
-  checker_run::CheckerRecord (*takeRecord)();
+  void (*takeRecord)(checker_run::CheckerRecord& record);
   JudgeFunction judge;
 };
 
