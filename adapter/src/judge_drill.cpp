@@ -5,6 +5,7 @@
 
 #include "judge_drill.h"
 
+#include "checker_output.h"
 #include "checkrt/endings.h"
 #include "checkrt/io_status.h"
 #include "drill_main.h"

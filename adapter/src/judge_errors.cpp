@@ -1,5 +1,6 @@
 #include "judge_errors.h"
 
+#include "checker_output.h"
 #include "checkrt/endings.h"
 #include "checkrt/io_status.h"
 #include "checkrt/run_error_meaning.h"

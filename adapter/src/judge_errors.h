@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "checker_output.h"
 #include "judgement.h"
 
 namespace adapter {

@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "checker_output.h"
 #include "checkrt/endings.h"
 #include "checkrt/io_status.h"
 #include "checkrt/real_text.h"
