@@ -66,10 +66,10 @@ bool splitReport(const checker_run::CheckerRun& run, std::vector<std::string>& l
 
 CheckerOutput readOutput(const checker_run::CheckerRun& run) {
   CheckerOutput read;
-  const bool checkerLines =
+  const bool checkerPart =
       splitLines(std::string_view(run.output).substr(0, run.reportStart), read.lines);
-  const bool reportLines = splitReport(run, read.report);
-  read.crLfLines = checkerLines && reportLines;
+  const bool reportPart = splitReport(run, read.report);
+  read.crLfLines = checkerPart && reportPart;
   return read;
 }
 
