@@ -427,6 +427,13 @@ TourFindings shortRouteOfNothing() {
   return f;
 }
 
+// A read of the answer's file that failed on the host's side, which the
+// checker saw as a malformed number.
+CheckerRun readFailedAs(CheckerRun run, std::uint16_t failure) {
+  run.readFailure = failure;
+  return run;
+}
+
 DrillFindings notAJoint() {
   DrillFindings f = drill(DrillVerdict::holeNotAJoint, 1);
   f.holeNumber = 7;
@@ -442,6 +449,8 @@ DrillFindings tooHeavy(DrillVerdict verdict, std::int32_t hole, std::int32_t mas
 
 const std::string judgeErrorOfUnknownOutput =
     "judge error: the checker's output (exit code 1) is not one of its reports";
+const std::string readFailure162 =
+    "run-time error 162 (the device or file does not work (a failure of the system))";
 const std::string report205Glossed =
     "Runtime error 205 at 0x00402460: run-time error 205, floating-point overflow";
 const std::string sumBeyondTeam =
@@ -527,6 +536,21 @@ INSTANTIATE_TEST_SUITE_P(
                   {report205Glossed, "  0x00402460",
                    "Run-time error 205 arose while the answer's length was read, so the answer "
                    "caused this error."}},
+        WordsCase{"a route whose read failed on the host",
+                  withRecord(readFailedAs(failedOn(ended(106, "", report106), place(2, "")), 162),
+                             stoppedAt(TourStage::route)),
+                  Verdict::judgeError,
+                  "judge error: reading the answer file out.txt failed: " + readFailure162,
+                  {"judge error: reading the answer file out.txt failed: " + readFailure162,
+                   "Runtime error 106 at 0x004020A4: run-time error 106, malformed number",
+                   "  0x004020A4", "  0x00406202"}},
+        WordsCase{"a hole whose read failed on the host",
+                  withRecord(readFailedAs(ended(0, line("Viga 2. puuraugu numbri leidmisel")), 162),
+                             drill(DrillVerdict::holeUnread, 2)),
+                  Verdict::judgeError,
+                  "judge error: reading the answer file out.txt failed: " + readFailure162,
+                  {"judge error: reading the answer file out.txt failed: " + readFailure162,
+                   "Viga 2. puuraugu numbri leidmisel: hole 2 of the answer cannot be read"}},
         WordsCase{"a hole that is no joint",
                   withRecord(ended(0, line("Viga: 1. puuraugu number ei sobi")), notAJoint()),
                   Verdict::wrongAnswer,
