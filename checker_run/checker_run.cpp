@@ -106,6 +106,7 @@ CheckerRun runChecker(const Checker& checker, const CheckFile& task, const Check
   run.readFailure = hosted.readFailure;
   run.output.assign(kept.bytes, kept.size);
   run.reportStart = hosted.reportStart < kept.size ? hosted.reportStart : kept.size;
+  if (hosted.ran && checker.takeRecord != nullptr) checker.takeRecord(run.record);
   if (kept.bytes != firstBlock) std::free(kept.bytes);
   return run;
 }

@@ -1,24 +1,35 @@
 #pragma once
 // Runs a checker's main routine, unchanged, inside this program, hosted by
-// the run-time library: the checker's two files are the caller's (a path of
-// any length, bytes held in memory, or this process's standard input), its
-// standard output is kept in memory, and its endings come back here. No
-// process is started. Each run starts from the checker's initial state, as a
-// fresh process of the bare checker does.
+// the run-time library: the checker's two files are the caller's (a path the
+// platform opens, bytes held in memory, or this process's standard input),
+// its standard output is kept in memory, and its endings and the record of
+// what it found come back here. No process is started. Each run starts from
+// the checker's initial state, as a fresh process of the bare checker does.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "checkrt/frame.h"
 #include "checkrt/text_reader.h"
+#include "drill_findings.h"
+#include "tour_findings.h"
 
 namespace checker_run {
+
+// What a checker found, as its own record kept it: the tour checker's, the
+// drilling checker's, or nothing, for a routine that keeps no record.
+using CheckerRecord =
+    std::variant<std::monostate, tourcheck::TourFindings, drillcheck::DrillFindings>;
 
 struct Checker {
   const char* name;  // the checker's name, also its argument 0
   checkrt::MainRoutine mainRoutine;
+  // Copies the checker's record, as its run left it, into `record`; none for
+  // a routine that keeps no record.
+  void (*takeRecord)(CheckerRecord& record) = nullptr;
 };
 
 // One of a check's files.
@@ -32,8 +43,8 @@ struct CheckFile {
   static CheckFile standardInput() { return {}; }
 };
 
-// What a grading system would have seen from the bare checker, and where the
-// checker's own lines end.
+// What a grading system would have seen from the bare checker, where the
+// checker's own lines end, and what the checker's record says it found.
 struct CheckerRun {
   // Why the checker could not be run, or why its output is not all here;
   // empty when it ran and all of its output is kept.
@@ -46,6 +57,8 @@ struct CheckerRun {
   // The bytes of output before the run-time error report: all of them when
   // there is none.
   std::size_t reportStart = 0;
+  // The checker's record once the run ended; nothing when it was not run.
+  CheckerRecord record;
 
   bool ran() const { return failure.empty(); }
 };

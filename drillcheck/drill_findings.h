@@ -1,9 +1,9 @@
 #pragma once
 // What the drilling checker found, kept as it decides: the verdict it wrote
 // and the figures behind it (a run-time error arises only while it reads the
-// task, or writes the usage line). The verdict line is written
-// from this record, and a program that hosts the checker reads it afterwards
-// to tell what the checker found in its own terms.
+// task, or writes the usage line). The verdict line is written from this
+// record, and a program that hosts the checker takes a copy of it after the
+// run to tell what the checker found in its own terms.
 
 #include <cstdint>
 
@@ -38,8 +38,5 @@ struct DrillFindings {
   std::int32_t pieceMass = 0;   // the mass of the piece found too heavy
   std::int32_t answerTime = 0;  // the drilling time of the holes accepted
 };
-
-// The run's record, program-wide.
-extern DrillFindings findings;
 
 }  // namespace drillcheck

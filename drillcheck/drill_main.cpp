@@ -2,14 +2,12 @@
 
 #include "checkrt/arguments.h"
 #include "checkrt/console_report.h"
-#include "checkrt/cp850.h"
 #include "checkrt/endings.h"
 #include "drill_task.h"
 #include "validate_answer.h"
+#include "verdict_lines.h"
 
 namespace drillcheck {
-
-using checkrt::operator""_cp850;
 
 namespace {
 
@@ -25,9 +23,9 @@ void drillMain() {
   findings = DrillFindings{};
   if (checkrt::argCount() != 2) {
     findings.verdict = DrillVerdict::usage;
-    checkrt::writeText("Süntaks on: "_cp850);
+    checkrt::writeText(usageHead);
     checkrt::writeText(checkrt::argText(0).view());
-    checkrt::writeText(" sisendfail väljundfail"_cp850);
+    checkrt::writeText(usageTail);
     checkrt::endLine();
     checkrt::ioCheck();
     return;

@@ -4,56 +4,15 @@
 #include <string_view>
 
 #include "checkrt/console_report.h"
-#include "checkrt/cp850.h"
 #include "checkrt/io_status.h"
 #include "checkrt/text_reader.h"
 #include "drill_findings.h"
+#include "verdict_lines.h"
 #include "wrapping_arithmetic.h"
 
 namespace drillcheck {
 
-using checkrt::operator""_cp850;
-
 namespace {
-
-// The fixed verdicts' texts.
-std::string_view verdictText(DrillVerdict verdict) {
-  switch (verdict) {
-    case DrillVerdict::answerNotOpened:
-      return "Viga väljundfaili avamisel."_cp850;
-    case DrillVerdict::holeCountUnread:
-      return "Viga puuraukude arvu leidmisel."_cp850;
-    case DrillVerdict::holeCountOutOfRange:
-      return "Viga: puuraukude arv ei sobi."_cp850;
-    case DrillVerdict::lastPieceTooHeavy:
-      return "Viimase kivitüki mass liiga suur."_cp850;
-    case DrillVerdict::notOptimal:
-      return "Puurimisaeg pole optimaalne."_cp850;
-    case DrillVerdict::betterThanOptimum:
-      return "!!!!! Korrektsel lahendusel on näidislahendusest parem aeg !!!!!"_cp850;
-    default:
-      return "OK"_cp850;
-  }
-}
-
-// A verdict about one hole names it by its place in the answer, between a
-// head and a tail: the head of an unreadable hole has no colon.
-struct HoleText {
-  std::string_view head;
-  std::string_view tail;
-};
-HoleText holeText(DrillVerdict verdict) {
-  switch (verdict) {
-    case DrillVerdict::holeUnread:
-      return {"Viga "_cp850, ". puuraugu numbri leidmisel"_cp850};
-    case DrillVerdict::holeNotAJoint:
-      return {"Viga: "_cp850, ". puuraugu number ei sobi"_cp850};
-    case DrillVerdict::holeNotIncreasing:
-      return {"Viga: "_cp850, ". puuraugu number pole eelmisest suurem"_cp850};
-    default:
-      return {"Viga: "_cp850, ". puuraugule eelnev kivitükk liiga suur"_cp850};
-  }
-}
 
 // The one verdict line, written from the record.
 void writeVerdict(DrillVerdict verdict) {

@@ -5,9 +5,8 @@
 #include <cstdint>
 
 #include "checkrt/console_report.h"
-#include "checkrt/cp850.h"
-#include "checkrt/extended.h"
 #include "checkrt/endings.h"
+#include "checkrt/extended.h"
 #include "leg_length.h"
 #include "report_lines.h"
 #include "tour_state.h"
@@ -26,6 +25,10 @@ namespace tourcheck {
     findings.leg = i;
     findings.tourLength = checkrt::narrow(checkrt::add(
         checkrt::widen(legLength(route[i - 1], route[i])), checkrt::widen(findings.tourLength)));
+    // A sum too large for a double is held, and raised by the next leg's
+    // first step (or, after the last leg, by the acceptance test's): recorded
+    // here, since the raise alone does not tell it from a leg too large.
+    if (checkrt::realOverflowHeld()) findings.sumOverflowLeg = i;
   }
 }
 
@@ -43,16 +46,16 @@ namespace tourcheck {
   computeTourLength();
   if (lengthAccepted()) {
     findings.verdict = TourVerdict::accepted;
-    checkrt::writeText("Korras: "_cp850);
+    checkrt::writeText(acceptedText);
     checkrt::writeReal(findings.tourLength);
     checkrt::endLine();
     checkrt::ioCheck();
     return;
   }
   findings.verdict = TourVerdict::wrongLength;
-  checkrt::writeText("Vale pikkus "_cp850);
+  checkrt::writeText(wrongLengthText);
   checkrt::writeReal(findings.declaredLength);
-  checkrt::writeText(", peaks olema "_cp850);
+  checkrt::writeText(wrongLengthMiddle);
   checkrt::writeReal(findings.tourLength);
   checkrt::endLine();
   checkrt::ioCheck();

@@ -29,6 +29,18 @@ using checkrt::operator""_cp850;
   checkrt::ioCheck();
 }
 
+// The lines' fixed texts. A program that hosts the checker writes its lines
+// out again from the record with these, to tell its output from any other.
+inline constexpr std::string_view surplusTextWarning = "Liigsed sümbolid rea lõpus"_cp850;
+inline constexpr std::string_view surplusLinesWarning = "Liigsed read faili lõpus"_cp850;
+inline constexpr std::string_view acceptedText = "Korras: "_cp850;  // T follows
+// L, then ", peaks olema " and T.
+inline constexpr std::string_view wrongLengthText = "Vale pikkus "_cp850;
+inline constexpr std::string_view wrongLengthMiddle = ", peaks olema "_cp850;
+// The program's name as it was called stands between the two.
+inline constexpr std::string_view usageHead = "Süntaks on: "_cp850;
+inline constexpr std::string_view usageTail = " sisendfail väljundfail"_cp850;
+
 // The text each rejection's line begins with; the city number follows it
 // where the line names one.
 constexpr std::string_view rejectionText(TourVerdict verdict) {
@@ -51,12 +63,12 @@ constexpr std::string_view rejectionText(TourVerdict verdict) {
 // Surplus text at the end of a line of the answer: recorded in `warning`.
 [[gnu::always_inline]] inline void warnSurplusText(bool& warning) {
   warning = true;
-  reportLine("Liigsed sümbolid rea lõpus"_cp850);
+  reportLine(surplusTextWarning);
 }
 
 [[gnu::always_inline]] inline void warnSurplusLines() {
   findings.surplusLines = true;
-  reportLine("Liigsed read faili lõpus"_cp850);
+  reportLine(surplusLinesWarning);
 }
 
 // A rejection: recorded, its line, then exit code 1.

@@ -43,11 +43,14 @@ struct TourFindings {
   bool surplusAfterRoute = false;
   bool surplusLines = false;
   TourVerdict verdict = TourVerdict::none;
-  std::int32_t city = 0;       // the city number the verdict line names
+  std::int32_t city = 0;  // the city number the verdict line names
   // The task's last coordinate was too large for a double: the overflow is
   // held, and the read of L, the next real step, raises it.
   bool coordinateOverflowHeld = false;
-  std::int16_t leg = 0;              // the leg being summed, 1..N, once the length is summed
+  std::int16_t leg = 0;  // the leg being summed, 1..N, once the length is summed
+  // The leg whose partial sum was too large for a double (the route's total
+  // overflowed, though no leg did); 0 when none was.
+  std::int16_t sumOverflowLeg = 0;
   checkrt::NumberPlace lengthToken;  // where L stood in the answer
   double declaredLength = 0;         // L
   double tourLength = 0;             // T

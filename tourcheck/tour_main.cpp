@@ -1,8 +1,8 @@
 #include "tour_main.h"
 
 #include "answer_file.h"
-#include "checkrt/cp850.h"
 #include "checkrt/arguments.h"
+#include "checkrt/console_report.h"
 #include "checkrt/endings.h"
 #include "length_verdict.h"
 #include "report_lines.h"
@@ -12,14 +12,12 @@
 namespace tourcheck {
 namespace {
 
-using checkrt::operator""_cp850;
-
 [[gnu::always_inline]] inline void checkArguments() {
   if (checkrt::argCount() == 2) return;
   findings.verdict = TourVerdict::usage;
-  checkrt::writeText("Süntaks on: "_cp850);
+  checkrt::writeText(usageHead);
   checkrt::writeText(checkrt::argText(0).view());
-  checkrt::writeText(" sisendfail väljundfail"_cp850);
+  checkrt::writeText(usageTail);
   checkrt::endLine();
   checkrt::ioCheck();
   checkrt::halt(1);

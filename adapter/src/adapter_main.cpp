@@ -1,6 +1,7 @@
 // One adapter executable: the checker it is built for (CHECKER_NAME, whose
-// main routine CHECKER_MAIN is declared in CHECKER_HEADER, judged by
-// CHECKER_JUDGE) called through one protocol (ADAPTER_PROTOCOL).
+// main routine CHECKER_MAIN is declared in CHECKER_HEADER, its record taken
+// and judged as CHECKER_JUDGE says) called through one protocol
+// (ADAPTER_PROTOCOL).
 
 // The one-file form has the main routine's declaration already.
 #ifdef CHECKER_HEADER
@@ -10,8 +11,9 @@
 
 int main(int argc, char** argv) {
   const adapter::Protocol& protocol = adapter::ADAPTER_PROTOCOL;
-  const adapter::Adapter a{{CHECKER_NAME, CHECKER_MAIN},
-                           CHECKER_JUDGE,
+  const adapter::CheckerJudging& judging = CHECKER_JUDGE;
+  const adapter::Adapter a{{CHECKER_NAME, CHECKER_MAIN, judging.takeRecord},
+                           judging.judge,
                            adapter::prepareProcess(protocol.judgeErrorCode)};
   return adapter::runProtocol(protocol, a, argc, argv);
 }

@@ -38,11 +38,27 @@ char32_t cp850Character(unsigned char byte) {
   return upperHalf[byte - 0x80];
 }
 
+std::size_t printableAsciiRun(std::string_view bytes, std::size_t at) {
+  std::size_t end = at;
+  while (end < bytes.size() && bytes[end] >= 0x20 && bytes[end] < 0x7F) ++end;
+  return end - at;
+}
+
 std::string cp850ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 2);
-  for (const char byte : bytes) appendUtf8(out, cp850Character(static_cast<unsigned char>(byte)));
+  appendCp850AsUtf8(out, bytes);
   return out;
+}
+
+void appendCp850AsUtf8(std::string& out, std::string_view bytes) {
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    const std::size_t run = printableAsciiRun(bytes, at);
+    out.append(bytes.substr(at, run));
+    at += run;
+    if (at == bytes.size()) break;
+    appendUtf8(out, cp850Character(static_cast<unsigned char>(bytes[at])));
+  }
 }
 
 void appendUtf8(std::string& out, char32_t codePoint) {

@@ -13,6 +13,11 @@ namespace adapter {
 char32_t cp850Character(unsigned char byte);
 
 std::string cp850ToUtf8(std::string_view bytes);
+void appendCp850AsUtf8(std::string& out, std::string_view bytes);
+
+// How many bytes from `at` on are printable ASCII (0x20 to 0x7E), which every
+// form of a text keeps as they are: copied at once, not one by one.
+std::size_t printableAsciiRun(std::string_view bytes, std::size_t at);
 
 void appendUtf8(std::string& out, char32_t codePoint);
 

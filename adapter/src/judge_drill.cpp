@@ -5,11 +5,13 @@
 
 #include "judge_drill.h"
 
+#include "checker_output.h"
 #include "checkrt/endings.h"
 #include "checkrt/io_status.h"
 #include "drill_main.h"
 #include "figure_text.h"
 #include "judge_errors.h"
+#include "verdict_lines.h"
 
 namespace adapter {
 
@@ -109,24 +111,38 @@ Verdict verdictOf(DrillVerdict verdict) {
 }
 
 // The code an open or a read of the answer failed with for another reason
-// than its text, the host's fault; 0 when it was the text. A failed read
-// shows as a malformed number when a number was being read.
+// than its text, the host's fault; 0 when it was the text.
 std::uint16_t answerFailure(const checker_run::CheckerRun& run, const DrillFindings& f) {
   switch (f.verdict) {
     case DrillVerdict::answerNotOpened:
       return f.readStatus;
     case DrillVerdict::holeCountUnread:
     case DrillVerdict::holeUnread:
-      if (run.readFailure != 0) return run.readFailure;
-      return f.readStatus != checkrt::ioBadNumber ? f.readStatus : 0;
+      return hostReadFailure(run, f.readStatus);
     default:
       return 0;
   }
 }
 
+// The one line the record says was written; none for a run that ended
+// before its verdict.
+RecordedLines recordedLines(const DrillFindings& f) {
+  using namespace drillcheck;
+  RecordedLines lines;
+  if (f.verdict == DrillVerdict::none) return lines;
+  if (f.verdict == DrillVerdict::usage) {
+    lines.add({std::string(usageHead) + std::string(usageTail), gloss(f), usageHead.size()});
+  } else if (namesHole(f.verdict)) {
+    const HoleText text = holeText(f.verdict);
+    lines.add({std::string(text.head) + std::to_string(f.hole) + std::string(text.tail), gloss(f)});
+  } else {
+    lines.add({std::string(verdictText(f.verdict)), gloss(f)});
+  }
+  return lines;
+}
+
 Judgement judgeVerdict(const checker_run::CheckerRun& run, const DrillFindings& f,
-                       const std::string& line, const AnswerName& answer) {
-  const std::string glossed = line + ": " + gloss(f);
+                       const std::string& glossed, const AnswerName& answer) {
   if (const std::uint16_t failure = answerFailure(run, f); failure != 0) {
     const bool opened = f.verdict != DrillVerdict::answerNotOpened;
     return judgeError(answerFileFault(answer, opened, failure), {glossed});
@@ -141,28 +157,37 @@ Judgement judgeVerdict(const checker_run::CheckerRun& run, const DrillFindings& 
   return j;
 }
 
+// What a run brings back without the drilling checker's record.
+const DrillFindings saysNothing{};
+
+void takeDrillRecord(checker_run::CheckerRecord& record) {
+  record = drillcheck::drillFindings();
+}
+
 }  // namespace
 
-Judgement judgeDrillRun(const checker_run::CheckerRun& run, const DrillFindings& f,
-                        const AnswerName& answer) {
-  const CheckerOutput output = readOutput(run);
-  if (auto unjudgeable = unjudgeableRun(run, output)) return *unjudgeable;
+Judgement judgeDrillRun(const checker_run::CheckerRun& run, const AnswerName& answer) {
+  const auto* const kept = std::get_if<DrillFindings>(&run.record);
+  const DrillFindings& f = kept != nullptr ? *kept : saysNothing;
+  if (auto failure = notRun(run)) return *failure;
+  const auto lines = glossedLines(run, recordedLines(f));
+  if (!lines) return unknownOutput(run);
+  auto report = reportLines(run);
+  if (!report) return unknownOutput(run);
   if (run.errorNumber != 0) {
-    if (run.errorNumber != run.exitCode || !output.lines.empty() || output.report.empty() ||
-        f.verdict != DrillVerdict::none) {
-      return unknownOutput(run, output);
+    // Only the task's reading raises one, before any verdict.
+    if (run.errorNumber != run.exitCode || report->empty() || f.verdict != DrillVerdict::none) {
+      return unknownOutput(run);
     }
-    return taskOrEnvironmentFault(run.errorNumber, {}, glossedReport(output, run.errorNumber));
+    return taskOrEnvironmentFault(run.errorNumber, {},
+                                  glossedReport(std::move(*report), run.errorNumber));
   }
-  if (run.exitCode != 0 || output.lines.size() != 1 || !output.report.empty() ||
-      f.verdict == DrillVerdict::none) {
-    return unknownOutput(run, output);
+  if (run.exitCode != 0 || !report->empty() || f.verdict == DrillVerdict::none) {
+    return unknownOutput(run);
   }
-  return judgeVerdict(run, f, output.lines[0], answer);
+  return judgeVerdict(run, f, lines->front(), answer);
 }
 
-Judgement judgeDrillCheck(const checker_run::CheckerRun& run, const AnswerName& answer) {
-  return judgeDrillRun(run, drillcheck::drillFindings(), answer);
-}
+const CheckerJudging drillJudging{takeDrillRecord, judgeDrillRun};
 
 }  // namespace adapter

@@ -1,12 +1,11 @@
 #pragma once
-// The drilling checker's run judged by its record.
+// The drilling checker's run judged by the record it brought back; a run
+// without that record is judged by a record that says nothing.
 
-#include "drill_findings.h"
 #include "judgement.h"
 
 namespace adapter {
 
-Judgement judgeDrillRun(const checker_run::CheckerRun& run,
-                        const drillcheck::DrillFindings& findings, const AnswerName& answer);
+Judgement judgeDrillRun(const checker_run::CheckerRun& run, const AnswerName& answer);
 
 }  // namespace adapter

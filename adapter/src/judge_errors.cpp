@@ -1,5 +1,8 @@
 #include "judge_errors.h"
 
+#include "checker_output.h"
+#include "checkrt/endings.h"
+#include "checkrt/io_status.h"
 #include "checkrt/run_error_meaning.h"
 
 namespace adapter {
@@ -10,7 +13,9 @@ namespace {
 constexpr std::size_t evidenceLines = 100;
 constexpr std::size_t evidenceLineBytes = 400;
 
+// Each line of evidence is a line of the jury's message, never an empty one.
 std::string shortened(std::string line) {
+  if (line.empty()) return "(an empty line)";
   if (line.size() <= evidenceLineBytes) return line;
   std::size_t end = evidenceLineBytes;
   // Cut before a UTF-8 continuation byte's sequence, never inside it.
@@ -50,25 +55,28 @@ std::string runErrorText(std::uint16_t number) {
          std::string(checkrt::runErrorMeaning(number)) + ")";
 }
 
-std::optional<Judgement> unjudgeableRun(const checker_run::CheckerRun& run,
-                                        const CheckerOutput& output) {
+std::optional<Judgement> notRun(const checker_run::CheckerRun& run) {
   if (!run.ran()) return judgeError("the checker could not be run: " + run.failure);
-  if (!output.crLfLines) {
-    return judgeError(
-        "the checker's output (" + exitCodeText(run) + ") is not lines ending in CR LF",
-        output.lines, output.report);
-  }
   return std::nullopt;
 }
 
-Judgement unknownOutput(const checker_run::CheckerRun& run, const CheckerOutput& output) {
-  return judgeError("the checker's output (" + exitCodeText(run) + ") is not one of its reports",
-                    output.lines, output.report);
+Judgement unknownOutput(const checker_run::CheckerRun& run) {
+  CheckerOutput output = readOutput(run);
+  const char* const what =
+      output.crLfLines ? "is not one of its reports" : "is not lines ending in CR LF";
+  return judgeError("the checker's output (" + exitCodeText(run) + ") " + what,
+                    std::move(output.lines), std::move(output.report));
 }
 
 std::string answerFileFault(const AnswerName& answer, bool opened, std::uint16_t code) {
   return (opened ? "reading " + answer.words + " failed: " : answer.words + " cannot be read: ") +
          runErrorText(code);
+}
+
+std::uint16_t hostReadFailure(const checker_run::CheckerRun& run, std::uint16_t reported) {
+  const std::uint16_t failure = run.readFailure != 0 ? run.readFailure : reported;
+  if (failure == checkrt::ioBadNumber || failure == checkrt::errorFloatOverflow) return 0;
+  return failure;
 }
 
 Judgement taskOrEnvironmentFault(std::uint16_t number, std::vector<std::string> checkerLines,
@@ -77,8 +85,7 @@ Judgement taskOrEnvironmentFault(std::uint16_t number, std::vector<std::string> 
                     std::move(checkerLines), std::move(reportLines));
 }
 
-std::vector<std::string> glossedReport(const CheckerOutput& output, std::uint16_t number) {
-  std::vector<std::string> lines = output.report;
+std::vector<std::string> glossedReport(std::vector<std::string> lines, std::uint16_t number) {
   if (!lines.empty()) {
     lines[0] += ": run-time error " + std::to_string(number) + ", " +
                 std::string(checkrt::runErrorMeaning(number));

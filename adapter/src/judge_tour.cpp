@@ -1,15 +1,21 @@
 // The tour checker, judged by what it found: exit 0 after its acceptance
 // accepts, exit 1 after a rejection rejects; warnings may precede either. A
-// run-time error is the answer's fault where the checker's stage says the
-// answer's text caused it: a malformed number in the answer, or a declared
-// length beyond the range of a double.
+// run-time error is the answer's fault where the checker's record says the
+// answer's text or route caused it: a malformed number in the answer, a
+// declared length beyond the range of a double, or a route whose legs add up
+// beyond it.
 
 #include "judge_tour.h"
 
+#include <cmath>
+
+#include "checker_output.h"
 #include "checkrt/endings.h"
 #include "checkrt/io_status.h"
+#include "checkrt/real_text.h"
 #include "figure_text.h"
 #include "judge_errors.h"
+#include "report_lines.h"
 #include "tour_main.h"
 
 namespace adapter {
@@ -20,77 +26,109 @@ using tourcheck::TourFindings;
 using tourcheck::TourStage;
 using tourcheck::TourVerdict;
 
-const char* const surplusTextGloss = "surplus text at the end of the line (a warning only)";
-const char* const surplusLinesGloss = "surplus lines at the end of the file (a warning only)";
+// Where no number at all was left to read.
+bool isNothing(const checkrt::NumberPlace& place) {
+  return place.textKept && place.text.length == 0;
+}
 
 // The line the answer's route stands on: the one after the length's.
 std::string routeLine(const TourFindings& f) {
   return std::to_string(f.lengthToken.line + 1);
 }
 
-// What the verdict line says, in the jury's words and in the team's.
-struct VerdictWords {
-  std::string gloss;
-  std::string team;
-};
-
 std::string lengthsDetail(const TourFindings& f) {
-  const auto [difference, allowance] =
-      distinctTexts(approximately(f.difference), approximately(f.allowance));
-  return ": they differ by " + difference + ", more than the tolerance of " + allowance +
+  const double difference = approximately(f.difference);
+  const auto [differenceText, allowance] = distinctTexts(difference, approximately(f.allowance));
+  const std::string by =
+      std::isfinite(difference) ? differenceText : "an amount beyond the range of a double";
+  return ": they differ by " + by + ", more than the tolerance of " + allowance +
          " (1e-5 of the tour's length)";
 }
 
-VerdictWords verdictWords(const TourFindings& f) {
+// What the verdict line says, in the jury's words.
+std::string verdictGloss(const TourFindings& f) {
   const std::string city = std::to_string(f.city);
   switch (f.verdict) {
     case TourVerdict::shortRoute:
-      return {"the route line ends before all N+1 city numbers",
-              "the route on line " + routeLine(f) + " ends before all N+1 city numbers"};
+      return "the route line ends before all N+1 city numbers";
     case TourVerdict::invalidCity:
-      return {"city number " + city + " is not a city of the task",
-              city + " on line " + routeLine(f) + " is not a city of the task"};
+      return "city number " + city + " is not a city of the task";
     case TourVerdict::invalidStart:
-      return {"the tour starts at city " + city + ", not at city 1", {}};
+      return "the tour starts at city " + city + ", not at city 1";
     case TourVerdict::invalidEnd:
-      return {"the tour ends at city " + city + ", not at city 1", {}};
+      return "the tour ends at city " + city + ", not at city 1";
     case TourVerdict::repeatedCity:
-      return {"city " + city + " is visited twice", {}};
+      return "city " + city + " is visited twice";
     case TourVerdict::wrongLength:
-      return {"the declared length (the first number) is not the tour's length (the second)",
-              "the declared length " + shortestText(f.declaredLength) +
-                  " is not the tour's length " + shortestText(f.tourLength) + lengthsDetail(f)};
+      return "the declared length (the first number) is not the tour's length (the second)";
     case TourVerdict::accepted:
-      return {"accepted; the number is the tour's length",
-              "accepted; the tour's length is " + shortestText(f.tourLength)};
+      return "accepted; the number is the tour's length";
     case TourVerdict::usage:
-      return {"the checker was called with a wrong number of arguments", {}};
+      return "the checker was called with a wrong number of arguments";
     case TourVerdict::none:
       break;
   }
   return {};
 }
 
-// The glosses of the lines the record says were written, in their order.
-std::vector<std::string> recordedGlosses(const TourFindings& f) {
-  std::vector<std::string> glosses;
-  if (f.surplusAfterLength) glosses.push_back(surplusTextGloss);
-  if (f.surplusAfterRoute) glosses.push_back(surplusTextGloss);
-  if (f.surplusLines) glosses.push_back(surplusLinesGloss);
-  if (f.verdict != TourVerdict::none) glosses.push_back(verdictWords(f).gloss);
-  return glosses;
+// What the team is told of the verdict: the gloss, or the figures and the
+// places that explain it.
+std::string teamMessage(const TourFindings& f) {
+  switch (f.verdict) {
+    case TourVerdict::shortRoute:
+      // An answer without any number has no route line to name.
+      if (isNothing(f.lengthToken))
+        return "the answer holds no number at all: its route is missing";
+      return "the route on line " + routeLine(f) + " ends before all N+1 city numbers";
+    case TourVerdict::invalidCity:
+      return std::to_string(f.city) + " on line " + routeLine(f) + " is not a city of the task";
+    case TourVerdict::wrongLength:
+      return "the declared length " + shortestText(f.declaredLength) +
+             " is not the tour's length " + shortestText(f.tourLength) + lengthsDetail(f);
+    case TourVerdict::accepted:
+      return "accepted; the tour's length is " + shortestText(f.tourLength);
+    default:
+      return verdictGloss(f);
+  }
 }
 
-// Each line the checker wrote with its gloss; none when the lines are not
-// those its record accounts for.
-std::optional<std::vector<std::string>> glossedLines(const CheckerOutput& output,
-                                                     const TourFindings& f) {
-  const std::vector<std::string> glosses = recordedGlosses(f);
-  if (glosses.size() != output.lines.size()) return std::nullopt;
-  std::vector<std::string> lines;
-  for (std::size_t i = 0; i < glosses.size(); ++i) {
-    lines.push_back(output.lines[i] + ": " + glosses[i]);
+std::string realText(double value) {
+  const checkrt::RealText text = checkrt::realToText(value);
+  return std::string(text.bytes, checkrt::realTextLength);
+}
+
+// The verdict line's bytes as the checker writes them from its record.
+RecordedLine verdictLine(const TourFindings& f) {
+  using namespace tourcheck;
+  const std::string gloss = verdictGloss(f);
+  switch (f.verdict) {
+    case TourVerdict::shortRoute:
+      return {std::string(rejectionText(f.verdict)), gloss};
+    case TourVerdict::wrongLength:
+      return {std::string(wrongLengthText) + realText(f.declaredLength) +
+                  std::string(wrongLengthMiddle) + realText(f.tourLength),
+              gloss};
+    case TourVerdict::accepted:
+      return {std::string(acceptedText) + realText(f.tourLength), gloss};
+    case TourVerdict::usage:
+      return {std::string(usageHead) + std::string(usageTail), gloss, usageHead.size()};
+    default:
+      return {std::string(rejectionText(f.verdict)) + std::to_string(f.city), gloss};
   }
+}
+
+// The lines the record says were written, in their order.
+RecordedLines recordedLines(const TourFindings& f) {
+  const std::string surplusText(tourcheck::surplusTextWarning);
+  const char* const surplusTextGloss = "surplus text at the end of the line (a warning only)";
+  RecordedLines lines;
+  if (f.surplusAfterLength) lines.add({surplusText, surplusTextGloss});
+  if (f.surplusAfterRoute) lines.add({surplusText, surplusTextGloss});
+  if (f.surplusLines) {
+    lines.add({std::string(tourcheck::surplusLinesWarning),
+               "surplus lines at the end of the file (a warning only)"});
+  }
+  if (f.verdict != TourVerdict::none) lines.add(verdictLine(f));
   return lines;
 }
 
@@ -99,8 +137,8 @@ bool isRejection(TourVerdict verdict) {
          verdict != TourVerdict::usage;
 }
 
-Judgement judgeVerdict(const checker_run::CheckerRun& run, const CheckerOutput& output,
-                       const TourFindings& f, std::vector<std::string> lines) {
+Judgement judgeVerdict(const checker_run::CheckerRun& run, const TourFindings& f,
+                       std::vector<std::string> lines) {
   Judgement j;
   if (run.exitCode == 0 && f.verdict == TourVerdict::accepted) {
     j.verdict = Verdict::accepted;
@@ -109,45 +147,90 @@ Judgement judgeVerdict(const checker_run::CheckerRun& run, const CheckerOutput& 
   } else if (run.exitCode == 1 && f.verdict == TourVerdict::usage) {
     return judgeError(lines.back());
   } else {
-    return unknownOutput(run, output);
+    return unknownOutput(run);
   }
-  const VerdictWords words = verdictWords(f);
-  j.message = words.team.empty() ? words.gloss : words.team;
+  j.message = teamMessage(f);
   j.checkerLines = std::move(lines);
   j.juryLines = j.checkerLines;
   return j;
 }
 
+// A real token whose digits are all zeros, as "0E6000": only its exponent
+// can be too large.
+bool isZeroToken(const checkrt::NumberPlace& place) {
+  if (!place.textKept) return false;
+  std::string_view token = place.text.view();
+  if (!token.empty() && (token[0] == '+' || token[0] == '-')) token.remove_prefix(1);
+  token = token.substr(0, token.find_first_of("eE"));
+  return token.find('0') != std::string_view::npos &&
+         token.find_first_not_of("0.") == std::string_view::npos;
+}
+
+// A run-time error the answer caused, with the team's message and the
+// jury's account of how, and whether it is a rejection of the route (the
+// answer is well formed) or of the answer's form.
+struct AnswerFault {
+  std::string message;
+  std::string cause;  // "... was read", completing "arose while"
+  Verdict verdict = Verdict::presentationError;
+};
+
+std::optional<AnswerFault> lengthFault(const checker_run::CheckerRun& run, const TourFindings& f) {
+  const checkrt::NumberPlace& failed = run.lastNumber;
+  const std::string read = "the answer's length was read";
+  if (run.errorNumber == checkrt::errorFloatOverflow && !f.coordinateOverflowHeld) {
+    if (isZeroToken(failed)) {
+      return AnswerFault{"the length " + tokenText(failed) +
+                             " is zero, but its exponent is beyond the range of a double",
+                         read};
+    }
+    return AnswerFault{"the length " + tokenText(failed) + " is beyond the range of a double",
+                       read};
+  }
+  if (run.errorNumber != checkrt::ioBadNumber) return std::nullopt;
+  if (isNothing(failed)) return AnswerFault{"the output is empty", read};
+  return AnswerFault{"the length " + tokenText(failed) +
+                         " is not a real number (digits, with a point or an exponent if any, as "
+                         "12.5 or 1.25e1)",
+                     read};
+}
+
 // The answer's fault in its own terms, or nothing when the run-time error is
 // not the answer's.
-std::optional<std::string> answerFault(const checker_run::CheckerRun& run, const TourFindings& f) {
+std::optional<AnswerFault> answerFault(const checker_run::CheckerRun& run, const TourFindings& f) {
   const std::uint16_t number = run.errorNumber;
-  const checkrt::NumberPlace& failed = run.lastNumber;
   switch (f.stage) {
     case TourStage::declaredLength:
-      if (number == checkrt::errorFloatOverflow && !f.coordinateOverflowHeld) {
-        return "the length " + tokenText(failed) + " is beyond the range of a double";
-      }
-      if (number != checkrt::ioBadNumber) break;
-      if (failed.textKept && failed.text.length == 0) return std::string("the output is empty");
-      return "the length " + tokenText(failed) +
-             " is not a real number (digits, with a point or an exponent if any, as 12.5 or "
-             "1.25e1)";
+      return lengthFault(run, f);
     case TourStage::route:
       if (number != checkrt::ioBadNumber) break;
-      return "the city number " + tokenText(failed) + " is not an integer";
+      return AnswerFault{"the city number " + tokenText(run.lastNumber) + " is not an integer",
+                         "the answer's route was read"};
     case TourStage::tourLength:
+    case TourStage::verdict:
+      if (number != checkrt::errorFloatOverflow) break;
+      // The legs this route takes add up beyond the range, though none of
+      // them is beyond it: another route may stay within it.
+      if (f.sumOverflowLeg != 0) {
+        const std::string legs = std::to_string(f.sumOverflowLeg);
+        return AnswerFault{"the tour's length is beyond the range of a double: its first " + legs +
+                               " legs add up beyond it",
+                           "the tour's length was summed: the sum of the route's first " + legs +
+                               " legs is beyond the range of a double, though no leg is",
+                           Verdict::wrongAnswer};
+      }
       // Before the first leg, only a declared length held as too large raises it.
-      if (number != checkrt::errorFloatOverflow || f.leg != 0) break;
-      return "the length " + tokenText(f.lengthToken) + " is beyond the range of a double";
+      if (f.stage != TourStage::tourLength || f.leg != 0) break;
+      return AnswerFault{
+          "the length " + tokenText(f.lengthToken) + " is beyond the range of a double",
+          "the declared length, held as too large for a double, was first used"};
     default:
       break;
   }
   return std::nullopt;
 }
 
-// The host's fault: the answer could not be opened or read. A failed read
-// shows as a malformed number when a number was being read.
+// The host's fault: the answer could not be opened or read.
 std::optional<std::string> answerUnreadable(const checker_run::CheckerRun& run,
                                             const TourFindings& f, const AnswerName& answer) {
   switch (f.stage) {
@@ -155,45 +238,33 @@ std::optional<std::string> answerUnreadable(const checker_run::CheckerRun& run,
       return answerFileFault(answer, false, run.errorNumber);
     case TourStage::declaredLength:
     case TourStage::route:
-    case TourStage::answerEnd: {
-      const std::uint16_t failure = run.readFailure != 0 ? run.readFailure : run.errorNumber;
-      if (failure == checkrt::ioBadNumber || failure == checkrt::errorFloatOverflow)
-        return std::nullopt;
-      return answerFileFault(answer, true, failure);
-    }
+    case TourStage::answerEnd:
+      if (const std::uint16_t failure = hostReadFailure(run, run.errorNumber); failure != 0) {
+        return answerFileFault(answer, true, failure);
+      }
+      return std::nullopt;
     default:
       return std::nullopt;
   }
 }
 
-std::string stageText(const TourFindings& f) {
-  switch (f.stage) {
-    case TourStage::declaredLength:
-      return "the answer's length was read";
-    case TourStage::route:
-      return "the answer's route was read";
-    default:
-      return "the declared length, held as too large for a double, was first used";
-  }
-}
-
-Judgement judgeRunError(const checker_run::CheckerRun& run, const CheckerOutput& output,
-                        const TourFindings& f, std::vector<std::string> lines,
+Judgement judgeRunError(const checker_run::CheckerRun& run, const TourFindings& f,
+                        std::vector<std::string> lines, std::vector<std::string> reportRead,
                         const AnswerName& answer) {
   const std::uint16_t number = run.errorNumber;
-  if (number != run.exitCode || output.report.empty()) return unknownOutput(run, output);
-  std::vector<std::string> report = glossedReport(output, number);
+  if (number != run.exitCode || reportRead.empty()) return unknownOutput(run);
+  std::vector<std::string> report = glossedReport(std::move(reportRead), number);
   if (const auto unreadable = answerUnreadable(run, f, answer)) {
     return judgeError(*unreadable, std::move(lines), std::move(report));
   }
   if (const auto fault = answerFault(run, f)) {
     Judgement j;
-    j.verdict = Verdict::presentationError;
-    j.message = *fault;
+    j.verdict = fault->verdict;
+    j.message = fault->message;
     j.juryLines = lines;
     j.juryLines.insert(j.juryLines.end(), report.begin(), report.end());
     j.juryLines.push_back("Run-time error " + std::to_string(number) + " arose while " +
-                          stageText(f) + ", so the answer caused this error.");
+                          fault->cause + ", so the answer caused this error.");
     j.checkerLines = std::move(lines);
     j.reportLines = std::move(report);
     return j;
@@ -206,21 +277,30 @@ Judgement judgeRunError(const checker_run::CheckerRun& run, const CheckerOutput&
   return taskOrEnvironmentFault(number, std::move(lines), std::move(report));
 }
 
+// What a run brings back without the tour checker's record.
+const TourFindings saysNothing{};
+
+void takeTourRecord(checker_run::CheckerRecord& record) {
+  record = tourcheck::tourFindings();
+}
+
 }  // namespace
 
-Judgement judgeTourRun(const checker_run::CheckerRun& run, const TourFindings& f,
-                       const AnswerName& answer) {
-  const CheckerOutput output = readOutput(run);
-  if (auto unjudgeable = unjudgeableRun(run, output)) return *unjudgeable;
-  auto lines = glossedLines(output, f);
-  if (!lines) return unknownOutput(run, output);
-  if (run.errorNumber != 0) return judgeRunError(run, output, f, std::move(*lines), answer);
-  if (!output.report.empty()) return unknownOutput(run, output);
-  return judgeVerdict(run, output, f, std::move(*lines));
+Judgement judgeTourRun(const checker_run::CheckerRun& run, const AnswerName& answer) {
+  const auto* const kept = std::get_if<TourFindings>(&run.record);
+  const TourFindings& f = kept != nullptr ? *kept : saysNothing;
+  if (auto failure = notRun(run)) return *failure;
+  auto lines = glossedLines(run, recordedLines(f));
+  if (!lines) return unknownOutput(run);
+  auto report = reportLines(run);
+  if (!report) return unknownOutput(run);
+  if (run.errorNumber != 0) {
+    return judgeRunError(run, f, std::move(*lines), std::move(*report), answer);
+  }
+  if (!report->empty()) return unknownOutput(run);
+  return judgeVerdict(run, f, std::move(*lines));
 }
 
-Judgement judgeTourCheck(const checker_run::CheckerRun& run, const AnswerName& answer) {
-  return judgeTourRun(run, tourcheck::tourFindings(), answer);
-}
+const CheckerJudging tourJudging{takeTourRecord, judgeTourRun};
 
 }  // namespace adapter

@@ -1,12 +1,11 @@
 #pragma once
-// The tour checker's run judged by its record.
+// The tour checker's run judged by the record it brought back; a run without
+// that record is judged by a record that says nothing.
 
 #include "judgement.h"
-#include "tour_findings.h"
 
 namespace adapter {
 
-Judgement judgeTourRun(const checker_run::CheckerRun& run, const tourcheck::TourFindings& findings,
-                       const AnswerName& answer);
+Judgement judgeTourRun(const checker_run::CheckerRun& run, const AnswerName& answer);
 
 }  // namespace adapter

@@ -35,11 +35,18 @@ struct AnswerName {
   std::string words;
 };
 
-// A checker's run judged by its own record, which the run has just left.
-using JudgeRun = Judgement (*)(const checker_run::CheckerRun& run, const AnswerName& answer);
+// The function that judges a checker's run by the record the run brought back.
+using JudgeFunction = Judgement (*)(const checker_run::CheckerRun& run, const AnswerName& answer);
 
-// The two checkers' judgements, each reading its checker's record.
-Judgement judgeTourCheck(const checker_run::CheckerRun& run, const AnswerName& answer);
-Judgement judgeDrillCheck(const checker_run::CheckerRun& run, const AnswerName& answer);
+// How an adapter judges its checker: the record it takes after each run, and
+// the function that judges the run by it.
+struct CheckerJudging {
+  void (*takeRecord)(checker_run::CheckerRecord& record);
+  JudgeFunction judge;
+};
+
+// The two checkers' judgings.
+extern const CheckerJudging tourJudging;
+extern const CheckerJudging drillJudging;
 
 }  // namespace adapter

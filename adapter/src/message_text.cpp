@@ -46,7 +46,12 @@ Decoded decodeUtf8(std::string_view bytes, std::size_t at) {
 
 std::string printableUtf8(std::string_view bytes) {
   std::string out;
+  out.reserve(bytes.size());
   for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t run = printableAsciiRun(bytes, at);
+    out.append(bytes.substr(at, run));
+    at += run;
+    if (at == bytes.size()) break;
     const Decoded d = decodeUtf8(bytes, at);
     if (d.length == 0) {
       appendUtf8(out, replacementCharacter);
@@ -65,7 +70,12 @@ std::string printableUtf8(std::string_view bytes) {
 
 std::string cmsAcceptable(std::string_view utf8Line) {
   std::string out;
+  out.reserve(utf8Line.size());
   for (std::size_t at = 0; at < utf8Line.size();) {
+    const std::size_t run = printableAsciiRun(utf8Line, at);
+    out.append(utf8Line.substr(at, run));
+    at += run;
+    if (at == utf8Line.size()) break;
     const Decoded d = decodeUtf8(utf8Line, at);
     if (d.length == 0 || rejectedByCms(d.codePoint)) {
       appendUtf8(out, replacementCharacter);

@@ -15,7 +15,7 @@ namespace adapter {
 
 struct Adapter {
   checker_run::Checker checker;
-  JudgeRun judge;  // the checker's record read as a verdict
+  JudgeFunction judge;  // the checker's record read as a verdict
   // What the host handed over that no answer can be judged with (a closed
   // standard input, too small a limit); empty when nothing.
   HostFaults hostFaults;

@@ -57,4 +57,18 @@ TEST(FailClosed, UnnamedEndingsAreJudgeErrors) {
   }
 }
 
+// The report's closing empty line, and any empty line of output that is no
+// report, never reach the jury as an empty line.
+TEST(FailClosed, TheJuryReadsNoEmptyLine) {
+  for (const char* script : {"error 3\n", "exit 0\nKorras\r\n\r\n"}) {
+    const Workspace w(script, "12\n1 2 3 1\n");
+    const AdapterRun cms = callProtocol("scripted", "cms", w);
+    EXPECT_EQ(cms.exitCode, 1) << script;
+    EXPECT_EQ(cms.err.find("ADMIN_MESSAGE: \n"), std::string::npos) << cms.err;
+    const AdapterRun ejudge = callProtocol("scripted", "ejudge", w);
+    EXPECT_EQ(ejudge.exitCode, 6) << script;
+    EXPECT_EQ(ejudge.err.find("\n\n"), std::string::npos) << ejudge.err;
+  }
+}
+
 }  // namespace

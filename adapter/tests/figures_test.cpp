@@ -10,6 +10,7 @@
 #include "checker_run.h"
 #include "checkrt/real_text.h"
 #include "drill_main.h"
+#include "judgement.h"
 #include "task_folders.h"
 #include "tour_main.h"
 
@@ -66,8 +67,9 @@ TEST(Figures, TourLengthsAgreeWithTheVerdictOnEveryBundledCase) {
   using tourcheck::TourVerdict;
   int compared[2] = {};  // rejected, accepted
   for (const auto& c : bundledCases("tourcheck", "tour")) {
-    const checker_run::CheckerRun run = runOn({"tourcheck", tourcheck::tourMain}, c);
-    const tourcheck::TourFindings& f = tourcheck::tourFindings();
+    const checker_run::CheckerRun run =
+        runOn({"tourcheck", tourcheck::tourMain, adapter::tourJudging.takeRecord}, c);
+    const auto& f = std::get<tourcheck::TourFindings>(run.record);
     if (run.errorNumber != 0) continue;  // a task fault, or no verdict line
     ASSERT_NE(f.verdict, TourVerdict::none) << c.answer << "\n" << run.output;
     const bool accepted = f.verdict == TourVerdict::accepted;
@@ -89,9 +91,10 @@ TEST(Figures, DrillFiguresAgreeWithTheVerdictOnEveryBundledCase) {
   using drillcheck::DrillVerdict;
   int slowCases = 0;
   for (const auto& c : bundledCases("drillcheck", "drill")) {
-    const checker_run::CheckerRun run = runOn({"drillcheck", drillcheck::drillMain}, c);
+    const checker_run::CheckerRun run =
+        runOn({"drillcheck", drillcheck::drillMain, adapter::drillJudging.takeRecord}, c);
     if (run.errorNumber != 0) continue;  // a task fault
-    const drillcheck::DrillFindings& f = drillcheck::drillFindings();
+    const auto& f = std::get<drillcheck::DrillFindings>(run.record);
     ASSERT_NE(f.verdict, DrillVerdict::none) << c.answer << "\n" << run.output;
     const bool countInRange = f.holeCount >= 0 && f.holeCount <= f.blockCount - 1;
     switch (f.verdict) {
@@ -118,5 +121,94 @@ TEST(Figures, DrillFiguresAgreeWithTheVerdictOnEveryBundledCase) {
   }
   EXPECT_GT(slowCases, 0);
 }
+
+// What a team is told of a run of the checker itself, figures and all, and
+// that the jury's message holds no empty line.
+struct MessageCase {
+  const char* name;
+  bool drilling;
+  std::string task;
+  std::string answer;
+  adapter::Verdict verdict;
+  std::string team;
+};
+
+void PrintTo(const MessageCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class Messages : public testing::TestWithParam<MessageCase> {};
+
+TEST_P(Messages, NameTheFiguresOfTheRun) {
+  const MessageCase& c = GetParam();
+  const adapter::CheckerJudging& judging =
+      c.drilling ? adapter::drillJudging : adapter::tourJudging;
+  const checker_run::Checker checker{c.drilling ? "drillcheck" : "tourcheck",
+                                     c.drilling ? drillcheck::drillMain : tourcheck::tourMain,
+                                     judging.takeRecord};
+  const checker_run::CheckerRun run =
+      checker_run::runChecker(checker, CheckFile::ofBytes(c.task), CheckFile::ofBytes(c.answer));
+  const adapter::Judgement j = judging.judge(run, adapter::AnswerName{"the answer"});
+  EXPECT_EQ(j.verdict, c.verdict) << j.message;
+  EXPECT_EQ(j.message, c.team);
+  for (const std::string& line : j.juryLines) EXPECT_FALSE(line.empty()) << run.output;
+}
+
+// Two pairs of cities 6e307 apart: a route that crosses between the pairs
+// twice in a row adds up beyond the range of a double; one that crosses
+// between its short legs stays within it.
+const std::string farPairs = "4\n0 0\n6e307 0\n0 1\n6e307 1\n";
+const std::string drillTask = "4 10\n4\n3\n5\n2\n1 5\n2 3\n1 4\n";
+
+using adapter::Verdict;
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, Messages,
+    testing::Values(
+        MessageCase{"a route whose sum is beyond a double", false, farPairs, "1.2e308\n1 2 3 4 1\n",
+                    Verdict::wrongAnswer,
+                    "the tour's length is beyond the range of a double: its first 3 legs add up "
+                    "beyond it"},
+        MessageCase{"another route of the same task", false, farPairs, "1.2e308\n1 3 2 4 1\n",
+                    Verdict::accepted, "accepted; the tour's length is 1.2e+308"},
+        MessageCase{"a leg beyond a double", false, "2\n-1e308 0\n1e308 0\n", "1\n1 2 1\n",
+                    Verdict::judgeError,
+                    "judge error: run-time error 205 (floating-point overflow) in leg 1 of the "
+                    "tour: the task's coordinates are at fault"},
+        MessageCase{"lengths that differ beyond a double", false, "2\n0 0\n1e306 0\n",
+                    "-1.7976931348623157e308\n1 2 1\n", Verdict::wrongAnswer,
+                    "the declared length -1.7976931348623157e+308 is not the tour's length "
+                    "2e+306: they differ by an amount beyond the range of a double, more than the "
+                    "tolerance of 2e+301 (1e-5 of the tour's length)"},
+        MessageCase{"blanks and a line end", false, "3\n0 0\n3 0\n3 4\n", "   \n",
+                    Verdict::wrongAnswer,
+                    "the answer holds no number at all: its route is missing"},
+        MessageCase{"zero with an exponent beyond the range", false, "3\n0 0\n3 0\n3 4\n",
+                    "0E6000\n1 2 3 1\n", Verdict::presentationError,
+                    "the length \"0E6000\" on line 1 is zero, but its exponent is beyond the range "
+                    "of a double"},
+        MessageCase{"a malformed length", false, "3\n0 0\n3 0\n3 4\n", "x\n",
+                    Verdict::presentationError,
+                    "the length \"x\" on line 1 is not a real number (digits, with a point or an "
+                    "exponent if any, as 12.5 or 1.25e1)"},
+        MessageCase{"no task file", false, "", "12\n1 2 3 1\n", Verdict::judgeError,
+                    "judge error: run-time error 106 (malformed number): the task input or the "
+                    "environment is at fault"},
+        MessageCase{"a hole that is no joint", true, drillTask, "1\n5\n", Verdict::wrongAnswer,
+                    "hole 1 of the answer is not a joint: 5 is not within 1 to N-1 = 3"},
+        MessageCase{"holes out of order", true, drillTask, "2\n2\n1\n", Verdict::wrongAnswer,
+                    "hole 2 of the answer is not greater than the one before"},
+        MessageCase{"a piece too heavy", true, drillTask, "1\n3\n", Verdict::wrongAnswer,
+                    "the piece before hole 1 of the answer is too heavy: it weighs 15, more than "
+                    "the mass limit 10"},
+        MessageCase{"the last piece too heavy", true, drillTask, "1\n1\n", Verdict::wrongAnswer,
+                    "the last piece is too heavy: it weighs 13, more than the mass limit 10"},
+        MessageCase{"a slow drilling", true, drillTask, "2\n1\n3\n", Verdict::wrongAnswer,
+                    "the holes are valid, but their drilling time 9 is more than the least time "
+                    "3"},
+        MessageCase{"a task whose block count is no number", true, "x\n", "0\n",
+                    Verdict::judgeError,
+                    "judge error: run-time error 106 (malformed number): the task input or the "
+                    "environment is at fault"}));
 
 }  // namespace

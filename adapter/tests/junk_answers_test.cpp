@@ -67,4 +67,17 @@ TEST(JunkAnswers, AreRejectedByEveryProtocol) {
   }
 }
 
+// A malformed number ends the checker in a run-time error, whose report
+// closes with an empty line: the jury reads the report and the conclusion
+// after it, and no empty line.
+TEST(JunkAnswers, ReachTheJuryWithoutAnEmptyLine) {
+  const Workspace w(tourTask, "x\n");
+  const AdapterRun cms = callProtocol("tourcheck", "cms", w);
+  EXPECT_NE(cms.err.find("ADMIN_MESSAGE: Runtime error 106"), std::string::npos) << cms.err;
+  EXPECT_EQ(cms.err.find("ADMIN_MESSAGE: \n"), std::string::npos) << cms.err;
+  const AdapterRun ejudge = callProtocol("tourcheck", "ejudge", w);
+  EXPECT_NE(ejudge.err.find("Runtime error 106"), std::string::npos) << ejudge.err;
+  EXPECT_EQ(ejudge.err.find("\n\n"), std::string::npos) << ejudge.err;
+}
+
 }  // namespace

@@ -56,6 +56,12 @@ checkrt::NumberPlace place(std::uint32_t line, std::string_view token) {
   return p;
 }
 
+// The run as it comes back with the checker's record.
+CheckerRun withRecord(CheckerRun run, const checker_run::CheckerRecord& record) {
+  run.record = record;
+  return run;
+}
+
 CheckerRun failedOn(CheckerRun run, const checkrt::NumberPlace& number) {
   run.lastNumber = number;
   return run;
@@ -109,7 +115,7 @@ class TourMapping : public testing::TestWithParam<TourCase> {};
 
 TEST_P(TourMapping, VerdictAndWords) {
   const TourCase& c = GetParam();
-  const auto j = adapter::judgeTourRun(c.run, c.findings, answerName);
+  const auto j = adapter::judgeTourRun(withRecord(c.run, c.findings), answerName);
   EXPECT_EQ(j.verdict, c.verdict);
   EXPECT_NE(juryText(j).find(c.jury), std::string::npos) << juryText(j);
   EXPECT_NE(j.message.find(c.team), std::string::npos) << j.message;
@@ -246,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TourMapping, ARunNotMadeIsAJudgeError) {
   CheckerRun notRun;
   notRun.failure = "the run-time library cannot install its trap handler here";
-  const auto j = adapter::judgeTourRun(notRun, TourFindings{}, answerName);
+  const auto j = adapter::judgeTourRun(notRun, answerName);
   EXPECT_EQ(j.verdict, Verdict::judgeError);
   EXPECT_NE(j.message.find("cannot install its trap handler"), std::string::npos);
 }
@@ -292,7 +298,7 @@ class DrillMapping : public testing::TestWithParam<DrillCase> {};
 
 TEST_P(DrillMapping, VerdictAndWords) {
   const DrillCase& c = GetParam();
-  const auto j = adapter::judgeDrillRun(c.run, c.findings, answerName);
+  const auto j = adapter::judgeDrillRun(withRecord(c.run, c.findings), answerName);
   EXPECT_EQ(j.verdict, c.verdict);
   EXPECT_NE(juryText(j).find(c.jury), std::string::npos) << juryText(j);
   if (!c.team.empty()) {
@@ -375,6 +381,217 @@ INSTANTIATE_TEST_SUITE_P(
         DrillCase{"report after a verdict", ended(106, line("OK"), report106),
                   drill(DrillVerdict::ok), Verdict::judgeError, "not one of"}));
 
+// The whole of what a team and a jury read: each line of the jury's message
+// is the checker's line as written with the gloss of what the record says it
+// is, and lines the record does not say were written are no report at all.
+struct WordsCase {
+  const char* name;
+  CheckerRun run;  // with the record it brought back
+  Verdict verdict;
+  std::string team;
+  std::vector<std::string> jury;
+};
+
+void PrintTo(const WordsCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ExactWords : public testing::TestWithParam<WordsCase> {};
+
+TEST_P(ExactWords, OfTeamAndJury) {
+  const WordsCase& c = GetParam();
+  const bool drilling = std::holds_alternative<DrillFindings>(c.run.record);
+  const auto j = drilling ? adapter::judgeDrillRun(c.run, answerName)
+                          : adapter::judgeTourRun(c.run, answerName);
+  EXPECT_EQ(j.verdict, c.verdict);
+  EXPECT_EQ(j.message, c.team);
+  EXPECT_EQ(j.juryLines, c.jury);
+}
+
+TourFindings repeatAfterSurplusText() {
+  TourFindings f = tour(TourVerdict::repeatedCity, 2);
+  f.surplusAfterRoute = true;
+  return f;
+}
+
+TourFindings sumBeyondDouble(TourStage stage, std::int16_t leg, std::int16_t overflowLeg) {
+  TourFindings f = legSummed(leg);
+  f.stage = stage;
+  f.sumOverflowLeg = overflowLeg;
+  return f;
+}
+
+TourFindings shortRouteOfNothing() {
+  TourFindings f = tour(TourVerdict::shortRoute);
+  f.lengthToken = place(2, "");
+  return f;
+}
+
+// A read of the answer's file that failed on the host's side, which the
+// checker saw as a malformed number.
+CheckerRun readFailedAs(CheckerRun run, std::uint16_t failure) {
+  run.readFailure = failure;
+  return run;
+}
+
+DrillFindings notAJoint() {
+  DrillFindings f = drill(DrillVerdict::holeNotAJoint, 1);
+  f.holeNumber = 7;
+  return f;
+}
+
+DrillFindings tooHeavy(DrillVerdict verdict, std::int32_t hole, std::int32_t mass) {
+  DrillFindings f = drill(verdict, hole);
+  f.massLimit = 10;
+  f.pieceMass = mass;
+  return f;
+}
+
+const std::string judgeErrorOfUnknownOutput =
+    "judge error: the checker's output (exit code 1) is not one of its reports";
+const std::string readFailure162 =
+    "run-time error 162 (the device or file does not work (a failure of the system))";
+const std::string report205Glossed =
+    "Runtime error 205 at 0x00402460: run-time error 205, floating-point overflow";
+const std::string sumBeyondTeam =
+    "the tour's length is beyond the range of a double: its first 3 legs add up beyond it";
+const std::string sumBeyondJury =
+    "Run-time error 205 arose while the tour's length was summed: the sum of the route's first "
+    "3 legs is beyond the range of a double, though no leg is, so the answer caused this error.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, ExactWords,
+    testing::Values(
+        WordsCase{
+            "surplus text after the route",
+            withRecord(ended(1, surplusText + line("Korduv linn 2")), repeatAfterSurplusText()),
+            Verdict::wrongAnswer,
+            "city 2 is visited twice",
+            {"Liigsed sümbolid rea lõpus: surplus text at the end of the line (a warning "
+             "only)",
+             "Korduv linn 2: city 2 is visited twice"}},
+        WordsCase{
+            "surplus lines where the record has surplus text after the route",
+            withRecord(ended(1, surplusLines + line("Korduv linn 2")), repeatAfterSurplusText()),
+            Verdict::judgeError,
+            judgeErrorOfUnknownOutput,
+            {judgeErrorOfUnknownOutput, "Liigsed read faili lõpus", "Korduv linn 2"}},
+        WordsCase{"a city the record does not name",
+                  withRecord(ended(1, line("Korduv linn 3")), tour(TourVerdict::repeatedCity, 2)),
+                  Verdict::judgeError,
+                  judgeErrorOfUnknownOutput,
+                  {judgeErrorOfUnknownOutput, "Korduv linn 3"}},
+        WordsCase{"a length the record does not hold",
+                  withRecord(ended(0, line("Korras: " + thirteen)), tour(TourVerdict::accepted)),
+                  Verdict::judgeError,
+                  "judge error: the checker's output (exit code 0) is not one of its reports",
+                  {"judge error: the checker's output (exit code 0) is not one of its reports",
+                   "Korras:  1.300000000000000E+001"}},
+        WordsCase{"a usage line without its tail",
+                  withRecord(ended(1, line(std::string("Süntaks on: "_cp850) + "/x/tourcheck")),
+                             tour(TourVerdict::usage)),
+                  Verdict::judgeError,
+                  judgeErrorOfUnknownOutput,
+                  {judgeErrorOfUnknownOutput, "Süntaks on: /x/tourcheck"}},
+        WordsCase{"a route that holds no number at all",
+                  withRecord(ended(1, line("Enneaegne rea lõpp"_cp850)), shortRouteOfNothing()),
+                  Verdict::wrongAnswer,
+                  "the answer holds no number at all: its route is missing",
+                  {"Enneaegne rea lõpp: the route line ends before all N+1 city numbers"}},
+        WordsCase{
+            "the route's sum beyond a double, raised by the next leg",
+            withRecord(ended(205, "", report205), sumBeyondDouble(TourStage::tourLength, 4, 3)),
+            Verdict::wrongAnswer,
+            sumBeyondTeam,
+            {report205Glossed, "  0x00402460", sumBeyondJury}},
+        WordsCase{"the route's sum beyond a double at its last leg",
+                  withRecord(ended(205, "", report205), sumBeyondDouble(TourStage::verdict, 3, 3)),
+                  Verdict::wrongAnswer,
+                  sumBeyondTeam,
+                  {report205Glossed, "  0x00402460", sumBeyondJury}},
+        WordsCase{"a leg beyond a double",
+                  withRecord(ended(205, "", report205), legSummed(2)),
+                  Verdict::judgeError,
+                  "judge error: run-time error 205 (floating-point overflow) in leg 2 of the tour: "
+                  "the task's coordinates are at fault",
+                  {"judge error: run-time error 205 (floating-point overflow) in leg 2 of the "
+                   "tour: the task's coordinates are at fault",
+                   report205Glossed, "  0x00402460"}},
+        WordsCase{"a malformed length",
+                  withRecord(failedOn(ended(106, "", report106), place(1, "x")),
+                             stoppedAt(TourStage::declaredLength)),
+                  Verdict::presentationError,
+                  "the length \"x\" on line 1 is not a real number (digits, with a point or an "
+                  "exponent if any, as 12.5 or 1.25e1)",
+                  {"Runtime error 106 at 0x004020A4: run-time error 106, malformed number",
+                   "  0x004020A4", "  0x00406202",
+                   "Run-time error 106 arose while the answer's length was read, so the answer "
+                   "caused this error."}},
+        WordsCase{"zero with an exponent beyond the range",
+                  withRecord(failedOn(ended(205, "", report205), place(1, "-0.0E6000")),
+                             stoppedAt(TourStage::declaredLength)),
+                  Verdict::presentationError,
+                  "the length \"-0.0E6000\" on line 1 is zero, but its exponent is beyond the "
+                  "range of a double",
+                  {report205Glossed, "  0x00402460",
+                   "Run-time error 205 arose while the answer's length was read, so the answer "
+                   "caused this error."}},
+        WordsCase{"a route whose read failed on the host",
+                  withRecord(readFailedAs(failedOn(ended(106, "", report106), place(2, "")), 162),
+                             stoppedAt(TourStage::route)),
+                  Verdict::judgeError,
+                  "judge error: reading the answer file out.txt failed: " + readFailure162,
+                  {"judge error: reading the answer file out.txt failed: " + readFailure162,
+                   "Runtime error 106 at 0x004020A4: run-time error 106, malformed number",
+                   "  0x004020A4", "  0x00406202"}},
+        WordsCase{"a hole whose read failed on the host",
+                  withRecord(readFailedAs(ended(0, line("Viga 2. puuraugu numbri leidmisel")), 162),
+                             drill(DrillVerdict::holeUnread, 2)),
+                  Verdict::judgeError,
+                  "judge error: reading the answer file out.txt failed: " + readFailure162,
+                  {"judge error: reading the answer file out.txt failed: " + readFailure162,
+                   "Viga 2. puuraugu numbri leidmisel: hole 2 of the answer cannot be read"}},
+        WordsCase{"a hole that is no joint",
+                  withRecord(ended(0, line("Viga: 1. puuraugu number ei sobi")), notAJoint()),
+                  Verdict::wrongAnswer,
+                  "hole 1 of the answer is not a joint: 7 is not within 1 to N-1 = 3",
+                  {"Viga: 1. puuraugu number ei sobi: hole 1 of the answer is not a joint"}},
+        WordsCase{"a piece too heavy",
+                  withRecord(ended(0, line("Viga: 2. puuraugule eelnev kivitükk liiga suur"_cp850)),
+                             tooHeavy(DrillVerdict::pieceTooHeavy, 2, 12)),
+                  Verdict::wrongAnswer,
+                  "the piece before hole 2 of the answer is too heavy: it weighs 12, more than the "
+                  "mass limit 10",
+                  {"Viga: 2. puuraugule eelnev kivitükk liiga suur: the piece before hole 2 of the "
+                   "answer is too heavy"}},
+        WordsCase{"the last piece too heavy",
+                  withRecord(ended(0, line("Viimase kivitüki mass liiga suur."_cp850)),
+                             tooHeavy(DrillVerdict::lastPieceTooHeavy, 0, 11)),
+                  Verdict::wrongAnswer,
+                  "the last piece is too heavy: it weighs 11, more than the mass limit 10",
+                  {"Viimase kivitüki mass liiga suur.: the last piece is too heavy"}},
+        WordsCase{"a hole the record does not name",
+                  withRecord(ended(0, line("Viga: 3. puuraugu number ei sobi")), notAJoint()),
+                  Verdict::judgeError,
+                  "judge error: the checker's output (exit code 0) is not one of its reports",
+                  {"judge error: the checker's output (exit code 0) is not one of its reports",
+                   "Viga: 3. puuraugu number ei sobi"}},
+        WordsCase{
+            "a verdict line the record does not hold",
+            withRecord(ended(0, line("OK")), drill(DrillVerdict::notOptimal)),
+            Verdict::judgeError,
+            "judge error: the checker's output (exit code 0) is not one of its reports",
+            {"judge error: the checker's output (exit code 0) is not one of its reports", "OK"}},
+        WordsCase{"the drilling task missing",
+                  withRecord(ended(2, "", report2), DrillFindings{}),
+                  Verdict::judgeError,
+                  "judge error: run-time error 2 (file not found): the task input or the "
+                  "environment is at fault",
+                  {"judge error: run-time error 2 (file not found): the task input or the "
+                   "environment is at fault",
+                   "Runtime error 2 at 0x00401FA3: run-time error 2, file not found",
+                   "  0x00401FA3", "  0x00406202"}}));
+
 TEST(CheckerOutput, LinesNeedCrLfAndConvert) {
   const auto read = adapter::readOutput(ended(0, line("lõpp"_cp850) + line("")));
   EXPECT_TRUE(read.crLfLines);
@@ -384,7 +601,7 @@ TEST(CheckerOutput, LinesNeedCrLfAndConvert) {
   }
   const auto report = adapter::readOutput(ended(106, line("x"), report106));
   EXPECT_EQ(report.lines, std::vector<std::string>{"x"});
-  EXPECT_EQ(report.report.size(), 4u);
+  EXPECT_EQ(report.report.size(), 3u);  // without the report's closing empty line
 }
 
 }  // namespace

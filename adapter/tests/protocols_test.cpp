@@ -141,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
               "the length \"1e5000\" on line 1 is beyond the range of a double"},
         Check{"zero times a power beyond the extended range, city beyond 32 bits", "tourcheck",
               tourTask, "0E6000\n10000000000\n", presentation, "so the answer caused this error",
-              "the length \"0E6000\" on line 1 is beyond the range of a double"},
+              "the length \"0E6000\" on line 1 is zero, but its exponent is beyond the range of "
+              "a double"},
         Check{"leg beyond a double", "tourcheck", "2\n-1e308 0\n1e308 0\n", "1\n1 2 1\n",
               judgeError, "in leg 1 of the tour: the task's coordinates are at fault", ""},
         Check{"missing task", "tourcheck", noTaskFile, "12\n1 2 3 1\n", judgeError,
