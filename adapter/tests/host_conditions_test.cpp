@@ -44,6 +44,8 @@ enum class Host {
   smallStack,
   tinyAddressSpace,
   noSignalCalls,
+  noAlternateStack,
+  noFcntl,
 };
 
 struct HostRun {
@@ -158,6 +160,11 @@ HostRun kattisUnder(Host host, const Workspace& w) {
   if (host == Host::noSignalCalls) {
     command.insert(command.begin(), {SECCOMP_LAUNCHER, "--no-signal-calls"});
   }
+  if (host == Host::noAlternateStack) {
+    command.insert(command.begin(), {SECCOMP_LAUNCHER, "--refuse", "sigaltstack"});
+  }
+  if (host == Host::noFcntl)
+    command.insert(command.begin(), {SECCOMP_LAUNCHER, "--refuse", "fcntl"});
   int outputs[2];
   const pid_t pid = start(command, w.answer, &host, outputs);
   return finish(pid, outputs);
@@ -203,7 +210,9 @@ TEST_P(HostConditions, GiveTheVerdictOrANamedJudgeError) {
       c.host == Host::smallDataSize || c.host == Host::smallStack) {
     GTEST_SKIP() << "the sanitizers' shadow memory and stacks";
   }
-  if (c.host == Host::noSignalCalls) GTEST_SKIP() << "the sanitizers' own signal handlers";
+  if (c.host == Host::noSignalCalls || c.host == Host::noAlternateStack) {
+    GTEST_SKIP() << "the sanitizers' own signal handlers";
+  }
   if (c.host == Host::noFreeDescriptor) GTEST_SKIP() << "the sanitizers need descriptors to start";
 #endif
   if (dynamicallyLinked(adapterPath("tourcheck", "kattis"))) {
@@ -214,7 +223,8 @@ TEST_P(HostConditions, GiveTheVerdictOrANamedJudgeError) {
       GTEST_SKIP() << "a dynamically linked adapter maps its libraries";
     }
   }
-  if ((c.host == Host::noProcessStarts || c.host == Host::noSignalCalls) &&
+  if ((c.host == Host::noProcessStarts || c.host == Host::noSignalCalls ||
+       c.host == Host::noAlternateStack || c.host == Host::noFcntl) &&
       !x86_64Program(adapterPath("tourcheck", "kattis"))) {
     GTEST_SKIP() << "the seccomp filter is for x86-64 programs";
   }
@@ -266,7 +276,113 @@ INSTANTIATE_TEST_SUITE_P(
         HostCase{"a 32 MiB answer under an address-space limit of 4 MB", Host::tinyAddressSpace,
                  "12\n1 2 3 1" + std::string(std::size_t{32} << 20, ' ') + "\n", 42, "Korras"},
         HostCase{"signal calls refused", Host::noSignalCalls, "1e5000\n1 2 3 1\n", 1,
-                 "cannot install its trap handler"}));
+                 "cannot install its trap handler"},
+        // Without an alternate stack only a stack overflow goes unreported.
+        HostCase{"sigaltstack refused", Host::noAlternateStack, accepted, 42, "Korras"},
+        HostCase{"sigaltstack refused, a trap", Host::noAlternateStack, "1e5000\n1 2 3 1\n", 43,
+                 "Runtime error 205"},
+        // A refused fcntl says nothing of the descriptors: they are open.
+        HostCase{"fcntl refused", Host::noFcntl, accepted, 42, "Korras"},
+        HostCase{"fcntl refused, a malformed answer", Host::noFcntl, malformed, 43,
+                 "so the answer caused this error"}));
+
+// The protocols that name the answer file by its path, as each is called.
+struct PathProtocol {
+  const char* name;
+  int judgeErrorCode;
+  std::vector<std::string> (*arguments)(const Workspace& w, const std::string& answer);
+};
+const PathProtocol pathProtocols[] = {
+    {"cms", 1,
+     [](const Workspace& w, const std::string& answer) {
+       return std::vector<std::string>{w.task, "/nonexistent", answer};
+     }},
+    {"testlib", 3,
+     [](const Workspace& w, const std::string& answer) {
+       return std::vector<std::string>{w.task, answer, w.jury};
+     }},
+    {"ejudge", 6,
+     [](const Workspace& w, const std::string& answer) {
+       return std::vector<std::string>{w.task, answer, "/nonexistent"};
+     }},
+};
+
+HostRun pathCall(const PathProtocol& protocol, const std::string& checker, const Workspace& w,
+                 const std::string& answer, Host host,
+                 const std::vector<std::string>& launcher = {}) {
+  openToEveryone(w);
+  std::vector<std::string> command = protocol.arguments(w, answer);
+  command.insert(command.begin(), adapterPath(checker, protocol.name));
+  command.insert(command.begin(), launcher.begin(), launcher.end());
+  int outputs[2];
+  const pid_t pid = start(command, "/dev/null", &host, outputs);
+  return finish(pid, outputs);
+}
+
+// A path of 4,096 bytes or more, which the system refuses whole, names an
+// existing answer all the same: its verdict, never "not found".
+TEST(HostPaths, AnAnswerAtAPathTooLongForTheSystemIsJudged) {
+  if (adaptersOfAnotherBuild()) GTEST_SKIP() << "the host's conditions are this machine's";
+  const Workspace w(tourTask, accepted);
+  ASSERT_EQ(::mkdir((w.folder + "/a").c_str(), 0755), 0);
+  std::string path = w.folder + "/";
+  while (path.size() < 5000) path += "a/../";
+  for (const PathProtocol& protocol : pathProtocols) {
+    SCOPED_TRACE(protocol.name);
+    const HostRun run =
+        pathCall(protocol, "tourcheck", w, path + "answer", Host::ignoredChildSignal);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("accepted"), std::string::npos) << run.err;
+    // A missing one is missing, in the system's words.
+    const HostRun missing =
+        pathCall(protocol, "tourcheck", w, path + "absent", Host::ignoredChildSignal);
+    EXPECT_NE(missing.err.find(protocol.name == std::string("testlib") ? "Output file not found"
+                                                                       : "file not found"),
+              std::string::npos)
+        << missing.err;
+    EXPECT_EQ(missing.err.find("255"), std::string::npos) << missing.err;
+  }
+}
+
+// Standard input, closed by the host, named as the answer file: the host's
+// fault, never an empty answer.
+TEST(HostPaths, ClosedStandardInputNamedAsTheAnswerIsAJudgeError) {
+  if (adaptersOfAnotherBuild()) GTEST_SKIP() << "the host's conditions are this machine's";
+  const Workspace w(tourTask, accepted);
+  for (const PathProtocol& protocol : pathProtocols) {
+    for (const char* checker : {"tourcheck", "drillcheck"}) {
+      for (const char* name : {"/dev/stdin", "/proc/self/fd/0"}) {
+        SCOPED_TRACE(std::string(protocol.name) + " " + checker + " " + name);
+        const HostRun run = pathCall(protocol, checker, w, name, Host::inputClosed);
+        EXPECT_EQ(run.exitCode, protocol.judgeErrorCode) << run.err;
+        EXPECT_NE(run.err.find("is standard input, which the host closed"), std::string::npos)
+            << run.err;
+      }
+    }
+  }
+}
+
+// A call the host refuses that a check can do without leaves the verdict,
+// and the adapter's messages, as they are.
+TEST(HostPaths, ARefusedCallThatACheckCanDoWithoutLeavesTheVerdict) {
+  if (adaptersOfAnotherBuild()) GTEST_SKIP() << "the host's conditions are this machine's";
+#if defined(CHECKERS_SANITIZE)
+  GTEST_SKIP() << "the sanitizers' own signal handlers and descriptors";
+#endif
+  if (!x86_64Program(adapterPath("tourcheck", "cms"))) {
+    GTEST_SKIP() << "the seccomp filter is for x86-64 programs";
+  }
+  const Workspace w(tourTask, accepted);
+  for (const PathProtocol& protocol : pathProtocols) {
+    for (const char* call : {"fcntl", "sigaltstack"}) {
+      SCOPED_TRACE(std::string(protocol.name) + " without " + call);
+      const HostRun run = pathCall(protocol, "tourcheck", w, w.answer, Host::ignoredChildSignal,
+                                   {SECCOMP_LAUNCHER, "--refuse", call});
+      EXPECT_EQ(run.exitCode, 0) << run.err;
+      EXPECT_NE(run.err.find("accepted"), std::string::npos) << run.err;
+    }
+  }
+}
 
 // The filter is real: under it no process can be started.
 TEST(HostConditions, TheFilterRefusesToStartAProcess) {
