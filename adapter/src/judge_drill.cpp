@@ -147,9 +147,10 @@ Judgement judgeDrillRun(const checker_run::CheckerRun& run, const DrillFindings&
                         const AnswerName& answer) {
   const CheckerOutput output = readOutput(run);
   if (auto unjudgeable = unjudgeableRun(run, output)) return *unjudgeable;
+  // The verdict is recorded before its line is written: a run-time error (a
+  // stack overflow in the line's number) may leave a verdict with no line.
   if (run.errorNumber != 0) {
-    if (run.errorNumber != run.exitCode || !output.lines.empty() || output.report.empty() ||
-        f.verdict != DrillVerdict::none) {
+    if (run.errorNumber != run.exitCode || !output.lines.empty() || output.report.empty()) {
       return unknownOutput(run, output);
     }
     return taskOrEnvironmentFault(run.errorNumber, {}, glossedReport(output, run.errorNumber));

@@ -82,10 +82,12 @@ std::vector<std::string> recordedGlosses(const TourFindings& f) {
 }
 
 // Each line the checker wrote with its gloss; none when the lines are not
-// those its record accounts for.
+// those its record accounts for. A line is recorded before it is written, so
+// a run-time error (a stack overflow in the number's text) may cut the last.
 std::optional<std::vector<std::string>> glossedLines(const CheckerOutput& output,
-                                                     const TourFindings& f) {
-  const std::vector<std::string> glosses = recordedGlosses(f);
+                                                     const TourFindings& f, bool endedByError) {
+  std::vector<std::string> glosses = recordedGlosses(f);
+  if (endedByError && glosses.size() == output.lines.size() + 1) glosses.pop_back();
   if (glosses.size() != output.lines.size()) return std::nullopt;
   std::vector<std::string> lines;
   for (std::size_t i = 0; i < glosses.size(); ++i) {
@@ -212,7 +214,7 @@ Judgement judgeTourRun(const checker_run::CheckerRun& run, const TourFindings& f
                        const AnswerName& answer) {
   const CheckerOutput output = readOutput(run);
   if (auto unjudgeable = unjudgeableRun(run, output)) return *unjudgeable;
-  auto lines = glossedLines(output, f);
+  auto lines = glossedLines(output, f, run.errorNumber != 0);
   if (!lines) return unknownOutput(run, output);
   if (run.errorNumber != 0) return judgeRunError(run, output, f, std::move(*lines), answer);
   if (!output.report.empty()) return unknownOutput(run, output);

@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "fixtures.h"
+#include "judge_drill.h"
+#include "judge_tour.h"
 #include "run_program.h"
 
 namespace {
@@ -46,6 +48,8 @@ enum class Host {
   noSignalCalls,
   noAlternateStack,
   noFcntl,
+  stackOf14kB,
+  stackOf15kB,
 };
 
 struct HostRun {
@@ -103,6 +107,8 @@ void applyHost(Host host) {
   // above the kernel's random shift of the stack's start, its mappings.
   if (host == Host::smallDataSize) setLimit(RLIMIT_DATA, rlim_t{512} << 10);
   if (host == Host::smallStack) setLimit(RLIMIT_STACK, rlim_t{32} << 10);
+  if (host == Host::stackOf14kB) setLimit(RLIMIT_STACK, rlim_t{14} << 10);
+  if (host == Host::stackOf15kB) setLimit(RLIMIT_STACK, rlim_t{15} << 10);
   if (host == Host::tinyAddressSpace) setLimit(RLIMIT_AS, rlim_t{4} << 20);
 }
 
@@ -382,6 +388,60 @@ TEST(HostPaths, ARefusedCallThatACheckCanDoWithoutLeavesTheVerdict) {
       EXPECT_NE(run.err.find("accepted"), std::string::npos) << run.err;
     }
   }
+}
+
+// A verdict is recorded before its line is written; a stack overflow while
+// the line's number is formatted leaves the record with a verdict and the
+// output with the report alone: the overflow's judge error, as anywhere else.
+TEST(SmallStack, AnOverflowInTheVerdictLineIsTheOverflow) {
+  const std::string report =
+      "Runtime error 202 at 0x00423F9E\r\n  0x00423F9E\r\n  0x004214C1\r\n\r\n";
+  checker_run::CheckerRun run;
+  run.exitCode = run.errorNumber = 202;
+  run.output = report;
+  tourcheck::TourFindings tour;
+  tour.stage = tourcheck::TourStage::verdict;
+  tour.verdict = tourcheck::TourVerdict::accepted;
+  drillcheck::DrillFindings drill;
+  drill.verdict = drillcheck::DrillVerdict::holeNotAJoint;
+  const adapter::AnswerName answer{"the answer"};
+  for (const adapter::Judgement& j :
+       {adapter::judgeTourRun(run, tour, answer), adapter::judgeDrillRun(run, drill, answer)}) {
+    EXPECT_EQ(j.verdict, adapter::Verdict::judgeError);
+    EXPECT_NE(j.message.find("run-time error 202 (stack overflow)"), std::string::npos)
+        << j.message;
+  }
+}
+
+// Near the smallest stack the adapter starts on, the overflow strikes
+// wherever the kernel's random shift of the stack puts it: every run gives
+// the verdict or a judge error that names the stack (or dies in the C
+// library's start-up, before the adapter's first step).
+TEST(SmallStack, EveryRunNamesTheStack) {
+  if (adaptersOfAnotherBuild()) GTEST_SKIP() << "the host's conditions are this machine's";
+#if defined(CHECKERS_SANITIZE)
+  GTEST_SKIP() << "the sanitizers' own stacks";
+#endif
+  const Workspace w(tourTask, accepted);
+  openToEveryone(w);
+  const std::string program = adapterPath("tourcheck", "kattis");
+  int overflows = 0;
+  for (int run = 0; run < 400; ++run) {
+    Host host = run % 2 == 0 ? Host::stackOf14kB : Host::stackOf15kB;
+    int outputs[2];
+    const pid_t pid = start({program, w.task, "/nonexistent", w.folder}, w.answer, &host, outputs);
+    const HostRun r = finish(pid, outputs);
+    const std::string jury = fileExists(w.folder + "/judgemessage.txt")
+                                 ? readFileBytes(w.folder + "/judgemessage.txt")
+                                 : "";
+    ::unlink((w.folder + "/judgemessage.txt").c_str());
+    ::unlink((w.folder + "/teammessage.txt").c_str());
+    if (r.exitCode == 42 || r.signal == SIGSEGV) continue;
+    ++overflows;
+    ASSERT_EQ(r.exitCode, 1) << jury << r.err;
+    ASSERT_TRUE(jury.empty() || jury.find("202 (stack overflow)") != std::string::npos) << jury;
+  }
+  RecordProperty("judgeErrors", overflows);
 }
 
 // The filter is real: under it no process can be started.
