@@ -444,6 +444,33 @@ TEST(SmallStack, EveryRunNamesTheStack) {
   RecordProperty("judgeErrors", overflows);
 }
 
+// Win32 adapters (their one-file form, under wine): an answer path longer
+// than MAX_PATH, in the plain form or already in the long form \\?\, is
+// opened in the long form once. Wine shows the Linux root as drive Z:.
+TEST(Win32Paths, APathLongerThanMaxPathIsOpenedInEitherForm) {
+  if (environmentText("CHECKERS_ADAPTER_SUFFIX") != ".exe") {
+    GTEST_SKIP() << "the Win32 adapters' paths";
+  }
+  const Workspace w(tourTask, accepted);
+  std::string folder = w.folder;
+  for (int i = 0; i < 5; ++i) {
+    folder += "/" + std::string(60, static_cast<char>('a' + i));
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+  }
+  writeFileBytes(folder + "/answer", accepted);
+  std::string windowsPath = "Z:" + folder + "/answer";
+  for (char& byte : windowsPath) {
+    if (byte == '/') byte = '\\';
+  }
+  ASSERT_GT(windowsPath.size(), 260u);
+  for (const std::string& path : {windowsPath, "\\\\?\\" + windowsPath}) {
+    SCOPED_TRACE(path);
+    const AdapterRun run = runAdapter(adapterPath("tourcheck", "testlib"), {w.task, path, w.jury});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("accepted"), std::string::npos) << run.err;
+  }
+}
+
 // The filter is real: under it no process can be started.
 TEST(HostConditions, TheFilterRefusesToStartAProcess) {
   if (adaptersOfAnotherBuild()) GTEST_SKIP() << "the host's conditions are this machine's";
