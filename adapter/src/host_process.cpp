@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 
 #if defined(_WIN32)
@@ -106,16 +107,22 @@ void onOwnFault(int) {
   ::_exit(faultExitCode);
 }
 
-// Small: the handler only writes a line and exits. A hosted run puts the run-
-// time library's own handlers in place for its time and gives these back.
-alignas(16) char faultStack[8 * 1024];
+// Small: the handler only writes a line and exits, but the kernel's signal
+// frame takes up to some 5 kB (AVX-512). From the heap, whose first growth at
+// start-up has room to spare: static storage would add to what the adapter
+// needs of a host's data-size limit before its first step. Without it the
+// handler runs on the faulting stack, and an overflow ends the adapter by
+// its signal. A hosted run puts the run-time library's own handlers in place
+// for its time and gives these back.
+constexpr std::size_t faultStackSize = 8 * 1024;
 
 void catchOwnFaults(int judgeErrorCode) {
   faultExitCode = judgeErrorCode;
+  static void* const faultStack = std::malloc(faultStackSize);
   stack_t stack = {};
   stack.ss_sp = faultStack;
-  stack.ss_size = sizeof faultStack;
-  ::sigaltstack(&stack, nullptr);
+  stack.ss_size = faultStackSize;
+  if (faultStack != nullptr) ::sigaltstack(&stack, nullptr);
   struct sigaction action = {};
   action.sa_handler = onOwnFault;
   action.sa_flags = SA_ONSTACK;

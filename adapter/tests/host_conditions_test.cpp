@@ -50,7 +50,10 @@ enum class Host {
   noFcntl,
   stackOf14kB,
   stackOf15kB,
+  dataSizeLimit,  // of dataSizeLimitBytes
 };
+
+rlim_t dataSizeLimitBytes = 0;
 
 struct HostRun {
   int exitCode = -1;
@@ -107,6 +110,7 @@ void applyHost(Host host) {
   // above the kernel's random shift of the stack's start, its mappings.
   if (host == Host::smallDataSize) setLimit(RLIMIT_DATA, rlim_t{512} << 10);
   if (host == Host::smallStack) setLimit(RLIMIT_STACK, rlim_t{32} << 10);
+  if (host == Host::dataSizeLimit) setLimit(RLIMIT_DATA, dataSizeLimitBytes);
   if (host == Host::stackOf14kB) setLimit(RLIMIT_STACK, rlim_t{14} << 10);
   if (host == Host::stackOf15kB) setLimit(RLIMIT_STACK, rlim_t{15} << 10);
   if (host == Host::tinyAddressSpace) setLimit(RLIMIT_AS, rlim_t{4} << 20);
@@ -469,6 +473,43 @@ TEST(Win32Paths, APathLongerThanMaxPathIsOpenedInEitherForm) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("accepted"), std::string::npos) << run.err;
   }
+}
+
+// Whether each of five runs of the command ends with `exitCode` under a
+// data-size limit of `kB`.
+bool endsWithin(const std::vector<std::string>& command, const std::string& input, int exitCode,
+                rlim_t kB) {
+  dataSizeLimitBytes = kB << 10;
+  for (int run = 0; run < 5; ++run) {
+    Host host = Host::dataSizeLimit;
+    int outputs[2];
+    const pid_t pid = start(command, input, &host, outputs);
+    if (finish(pid, outputs).exitCode != exitCode) return false;
+  }
+  return true;
+}
+
+// What an adapter needs of the data-size limit beyond the bare checker is
+// one page: the block of static storage that keeps a report where the heap
+// is refused. Above that it starts where the bare checker does, never dying
+// in the C library's start-up where the checker would answer.
+TEST(HostLimits, AnAdapterNeedsOnePageOfDataMoreThanTheBareChecker) {
+  if (adaptersOfAnotherBuild()) GTEST_SKIP() << "the host's conditions are this machine's";
+#if defined(CHECKERS_SANITIZE)
+  GTEST_SKIP() << "the sanitizers' shadow memory";
+#endif
+  if (dynamicallyLinked(adapterPath("tourcheck", "kattis"))) {
+    GTEST_SKIP() << "a dynamically linked adapter maps its libraries";
+  }
+  const Workspace w(tourTask, accepted);
+  openToEveryone(w);
+  const std::string bare = std::string(ADAPTER_DIR) + "/../tourcheck/tourcheck";
+  rlim_t need = 64;
+  while (need < 4096 && !endsWithin({bare, w.task, w.answer}, "/dev/null", 0, need)) need += 4;
+  ASSERT_LT(need, 4096u) << "the bare checker answers under no limit tried";
+  EXPECT_TRUE(endsWithin({adapterPath("tourcheck", "kattis"), w.task, "/nonexistent", w.folder},
+                         w.answer, 42, need + 4))
+      << "the bare checker needs " << need << " kB";
 }
 
 // The filter is real: under it no process can be started.
