@@ -58,6 +58,7 @@ rlim_t dataSizeLimitBytes = 0;
 struct HostRun {
   int exitCode = -1;
   int signal = 0;
+  std::string out;
   std::string err;
 };
 
@@ -146,7 +147,7 @@ pid_t start(const std::vector<std::string>& command, const std::string& input, H
 
 HostRun finish(pid_t pid, int outputs[2]) {
   HostRun run;
-  readAll(outputs[0]);
+  run.out = readAll(outputs[0]);
   run.err = readAll(outputs[1]);
   int status = 0;
   ::waitpid(pid, &status, 0);
@@ -392,6 +393,14 @@ TEST(HostPaths, ARefusedCallThatACheckCanDoWithoutLeavesTheVerdict) {
       EXPECT_NE(run.err.find("accepted"), std::string::npos) << run.err;
     }
   }
+  // The bare checker, whose standard output would otherwise count as closed.
+  const std::string bare = std::string(ADAPTER_DIR) + "/../tourcheck/tourcheck";
+  int outputs[2];
+  const pid_t pid = start({SECCOMP_LAUNCHER, "--refuse", "fcntl", bare, w.task, w.answer},
+                          "/dev/null", nullptr, outputs);
+  const HostRun run = finish(pid, outputs);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, "Korras:  1.200000000000000E+001\r\n");
 }
 
 // A verdict is recorded before its line is written; a stack overflow while
