@@ -59,7 +59,7 @@ std::uint16_t statusOfErrno(int error) {
 // open may find small; one file is opened at a time.
 char piece[PATH_MAX];
 
-// Whether the folder `length` bytes of path name exists, through the table.
+// Whether the folder that the first `length` bytes of path name exists.
 bool folderExists(Handle in, const char* path, std::size_t length) {
   for (std::size_t i = 0; i < length; ++i) piece[i] = path[i];
   piece[length] = '\0';
@@ -121,9 +121,10 @@ SystemOpen openInFolder(Handle in, const char* name, bool asFolder) {
   // whole path does.
   const int flags = asFolder ? O_PATH | O_DIRECTORY | O_CLOEXEC : O_RDONLY | O_CLOEXEC;
   for (;;) {
+    // A FIFO waits here for its writer.
     const int handle = ::openat(in == noHandle ? AT_FDCWD : static_cast<int>(in), name, flags);
     if (handle >= 0) return {handle, 0};
-    if (errno != EINTR) return {noHandle, static_cast<std::uint32_t>(errno)};  // a FIFO waits here
+    if (errno != EINTR) return {noHandle, static_cast<std::uint32_t>(errno)};
   }
 }
 
