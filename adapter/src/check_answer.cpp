@@ -35,6 +35,10 @@ Judgement judgeTeamOutput(const Adapter& adapter, const std::string& taskPath) {
 
 Judgement judgeAnswerFile(const Adapter& adapter, const std::string& taskPath,
                           const std::string& answerPath) {
+  if (namesClosedStandardInput(answerPath)) {
+    return judgeError(printableUtf8("the answer file " + answerPath +
+                                    " is standard input, which the host closed"));
+  }
   return check(adapter, taskPath, CheckFile::atPath(answerPath),
                AnswerName{printableUtf8("the answer file " + answerPath)});
 }

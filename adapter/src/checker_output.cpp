@@ -86,6 +86,9 @@ std::optional<std::vector<std::string>> glossedLines(const checker_run::CheckerR
   lines.reserve(recorded.count);
   for (std::size_t i = 0; i < recorded.count; ++i) {
     const RecordedLine& r = recorded.lines[i];
+    // A line is recorded before it is written, so a run-time error (a stack
+    // overflow in the number's text) may cut the last one.
+    if (written.empty() && i + 1 == recorded.count && run.errorNumber != 0) break;
     const auto line = takeLine(written, r);
     if (!line) return std::nullopt;
     std::string& glossed = lines.emplace_back();

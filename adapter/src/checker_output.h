@@ -49,8 +49,8 @@ struct RecordedLines {
 };
 
 // The checker's lines, each in UTF-8 with its gloss, when the output before
-// the report is exactly the recorded lines, each ended by CR LF; none when it
-// is anything else.
+// the report is exactly the recorded lines, each ended by CR LF (after a
+// run-time error, the last may be missing); none when it is anything else.
 std::optional<std::vector<std::string>> glossedLines(const checker_run::CheckerRun& run,
                                                      const RecordedLines& recorded);
 

@@ -1,6 +1,8 @@
 #include "host_process.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 
 #if defined(_WIN32)
@@ -42,6 +44,12 @@ std::string writeFailureReason() {
   return std::strerror(errno);
 }
 
+// A Win32 process started without a standard input has no handle for it,
+// which no path names.
+bool namesClosedStandardInput(const std::string&) {
+  return false;
+}
+
 std::optional<std::string> unreadableFile(const std::string& path) {
   if (path.empty()) return "the path is empty";
   const DWORD attributes = GetFileAttributesA(path.c_str());
@@ -71,9 +79,20 @@ namespace {
 bool closedAtStart[3] = {};
 int faultExitCode = 1;
 
+// Only EBADF says closed; a host may refuse fcntl (a seccomp filter), and
+// then fstat, refused or not, tells.
+bool closedDescriptor(int fd) {
+  if (::fcntl(fd, F_GETFD) >= 0) return false;
+  if (errno == EBADF) return true;
+  struct stat status {};
+  return ::fstat(fd, &status) != 0 && errno == EBADF;
+}
+
 std::string standardInputFault() {
+  if (closedDescriptor(0)) return "standard input (the team output) is closed";
+  // Where fcntl is refused, a write-only input shows as a failed read.
   const int flags = ::fcntl(0, F_GETFL);
-  if (flags < 0) return "standard input (the team output) is closed";
+  if (flags < 0) return {};
   if ((flags & O_ACCMODE) == O_WRONLY) {
     return "standard input (the team output) is open for writing only";
   }
@@ -88,16 +107,22 @@ void onOwnFault(int) {
   ::_exit(faultExitCode);
 }
 
-// Small: the handler only writes a line and exits. A hosted run puts the run-
-// time library's own handlers in place for its time and gives these back.
-alignas(16) char faultStack[8 * 1024];
+// Small: the handler only writes a line and exits, but the kernel's signal
+// frame takes up to some 5 kB (AVX-512). From the heap, whose first growth at
+// start-up has room to spare: static storage would add to what the adapter
+// needs of a host's data-size limit before its first step. Without it the
+// handler runs on the faulting stack, and an overflow ends the adapter by
+// its signal. A hosted run puts the run-time library's own handlers in place
+// for its time and gives these back.
+constexpr std::size_t faultStackSize = 8 * 1024;
 
 void catchOwnFaults(int judgeErrorCode) {
   faultExitCode = judgeErrorCode;
+  static void* const faultStack = std::malloc(faultStackSize);
   stack_t stack = {};
   stack.ss_sp = faultStack;
-  stack.ss_size = sizeof faultStack;
-  ::sigaltstack(&stack, nullptr);
+  stack.ss_size = faultStackSize;
+  if (faultStack != nullptr) ::sigaltstack(&stack, nullptr);
   struct sigaction action = {};
   action.sa_handler = onOwnFault;
   action.sa_flags = SA_ONSTACK;
@@ -123,7 +148,7 @@ bool writeFully(int fd, std::string_view bytes) {
 HostFaults prepareProcess(int judgeErrorCode) {
   HostFaults faults{standardInputFault(), {}};
   for (int fd = 0; fd <= 2; ++fd) {
-    if (::fcntl(fd, F_GETFD) >= 0) continue;
+    if (!closedDescriptor(fd)) continue;
     closedAtStart[fd] = true;
     ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
   }
@@ -151,15 +176,64 @@ bool writeWholeFile(const std::string& path, std::string_view bytes) {
   return written && closed;
 }
 
+namespace {
+
+// A path of PATH_MAX bytes or more, which the kernel refuses whole, opened as
+// the checker's run-time library opens it: a piece at a time, each up to a
+// '/' and relative to the folder the pieces before it named.
+int openStepwise(const std::string& path, int flags) {
+  int folder = AT_FDCWD;
+  for (std::size_t from = 0;;) {
+    std::size_t end = path.size();
+    if (end - from >= PATH_MAX) {
+      end = path.rfind('/', from + PATH_MAX - 2);
+      if (end == std::string::npos || end < from) {
+        if (folder != AT_FDCWD) ::close(folder);
+        errno = ENAMETOOLONG;
+        return -1;
+      }
+      ++end;
+    }
+    const bool last = end == path.size();
+    const std::string piece = path.substr(from, end - from);
+    const int fd = ::openat(folder, piece.c_str(), last ? flags : O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const int error = errno;
+    if (folder != AT_FDCWD) ::close(folder);
+    errno = error;
+    if (last || fd < 0) return fd;
+    folder = fd;
+    from = end;
+  }
+}
+
+int openPath(const std::string& path, int flags) {
+  const int fd = ::open(path.c_str(), flags);
+  return fd < 0 && errno == ENAMETOOLONG ? openStepwise(path, flags) : fd;
+}
+
+}  // namespace
+
 std::optional<std::string> unreadableFile(const std::string& path) {
   if (path.empty()) return "the path is empty";
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int fd = openPath(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return std::string(std::strerror(errno));
   struct stat status {};
   const bool folder = ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode);
   ::close(fd);
   if (folder) return "it is a folder";
   return std::nullopt;
+}
+
+// Only a link leads there (the null device named as such is no standard
+// input): /dev/stdin, /dev/fd/0 and /proc/self/fd/0 are links.
+bool namesClosedStandardInput(const std::string& path) {
+  if (!closedAtStart[0]) return false;
+  struct stat link {};
+  struct stat named {};
+  struct stat input {};
+  return ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode) &&
+         ::stat(path.c_str(), &named) == 0 && ::fstat(0, &input) == 0 &&
+         named.st_dev == input.st_dev && named.st_ino == input.st_ino;
 }
 
 std::string writeFailureReason() {

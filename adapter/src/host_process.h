@@ -32,6 +32,11 @@ bool writeWholeFile(const std::string& path, std::string_view bytes);
 // folder is no file, though some systems open one.
 std::optional<std::string> unreadableFile(const std::string& path);
 
+// Whether the path names standard input (/dev/stdin, /proc/self/fd/0, ...)
+// where the host closed it: the null device in its place would read as an
+// empty answer, which is no contestant's.
+bool namesClosedStandardInput(const std::string& path);
+
 // The last failed write's reason in words, with the file-size limit when it
 // was that.
 std::string writeFailureReason();

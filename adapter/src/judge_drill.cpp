@@ -175,8 +175,10 @@ Judgement judgeDrillRun(const checker_run::CheckerRun& run, const AnswerName& an
   auto report = reportLines(run);
   if (!report) return unknownOutput(run);
   if (run.errorNumber != 0) {
-    // Only the task's reading raises one, before any verdict.
-    if (run.errorNumber != run.exitCode || report->empty() || f.verdict != DrillVerdict::none) {
+    // The task's reading raises one before any verdict; the verdict line's
+    // writing (a stack overflow in its number) after the verdict, before the
+    // line is out.
+    if (run.errorNumber != run.exitCode || report->empty() || !lines->empty()) {
       return unknownOutput(run);
     }
     return taskOrEnvironmentFault(run.errorNumber, {},

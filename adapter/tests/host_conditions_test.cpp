@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "fixtures.h"
+#include "judge_drill.h"
+#include "judge_tour.h"
 #include "run_program.h"
 
 namespace {
@@ -44,11 +46,19 @@ enum class Host {
   smallStack,
   tinyAddressSpace,
   noSignalCalls,
+  noAlternateStack,
+  noFcntl,
+  stackOf14kB,
+  stackOf15kB,
+  dataSizeLimit,  // of dataSizeLimitBytes
 };
+
+rlim_t dataSizeLimitBytes = 0;
 
 struct HostRun {
   int exitCode = -1;
   int signal = 0;
+  std::string out;
   std::string err;
 };
 
@@ -101,6 +111,9 @@ void applyHost(Host host) {
   // above the kernel's random shift of the stack's start, its mappings.
   if (host == Host::smallDataSize) setLimit(RLIMIT_DATA, rlim_t{512} << 10);
   if (host == Host::smallStack) setLimit(RLIMIT_STACK, rlim_t{32} << 10);
+  if (host == Host::dataSizeLimit) setLimit(RLIMIT_DATA, dataSizeLimitBytes);
+  if (host == Host::stackOf14kB) setLimit(RLIMIT_STACK, rlim_t{14} << 10);
+  if (host == Host::stackOf15kB) setLimit(RLIMIT_STACK, rlim_t{15} << 10);
   if (host == Host::tinyAddressSpace) setLimit(RLIMIT_AS, rlim_t{4} << 20);
 }
 
@@ -134,7 +147,7 @@ pid_t start(const std::vector<std::string>& command, const std::string& input, H
 
 HostRun finish(pid_t pid, int outputs[2]) {
   HostRun run;
-  readAll(outputs[0]);
+  run.out = readAll(outputs[0]);
   run.err = readAll(outputs[1]);
   int status = 0;
   ::waitpid(pid, &status, 0);
@@ -158,6 +171,11 @@ HostRun kattisUnder(Host host, const Workspace& w) {
   if (host == Host::noSignalCalls) {
     command.insert(command.begin(), {SECCOMP_LAUNCHER, "--no-signal-calls"});
   }
+  if (host == Host::noAlternateStack) {
+    command.insert(command.begin(), {SECCOMP_LAUNCHER, "--refuse", "sigaltstack"});
+  }
+  if (host == Host::noFcntl)
+    command.insert(command.begin(), {SECCOMP_LAUNCHER, "--refuse", "fcntl"});
   int outputs[2];
   const pid_t pid = start(command, w.answer, &host, outputs);
   return finish(pid, outputs);
@@ -203,7 +221,9 @@ TEST_P(HostConditions, GiveTheVerdictOrANamedJudgeError) {
       c.host == Host::smallDataSize || c.host == Host::smallStack) {
     GTEST_SKIP() << "the sanitizers' shadow memory and stacks";
   }
-  if (c.host == Host::noSignalCalls) GTEST_SKIP() << "the sanitizers' own signal handlers";
+  if (c.host == Host::noSignalCalls || c.host == Host::noAlternateStack) {
+    GTEST_SKIP() << "the sanitizers' own signal handlers";
+  }
   if (c.host == Host::noFreeDescriptor) GTEST_SKIP() << "the sanitizers need descriptors to start";
 #endif
   if (dynamicallyLinked(adapterPath("tourcheck", "kattis"))) {
@@ -214,7 +234,8 @@ TEST_P(HostConditions, GiveTheVerdictOrANamedJudgeError) {
       GTEST_SKIP() << "a dynamically linked adapter maps its libraries";
     }
   }
-  if ((c.host == Host::noProcessStarts || c.host == Host::noSignalCalls) &&
+  if ((c.host == Host::noProcessStarts || c.host == Host::noSignalCalls ||
+       c.host == Host::noAlternateStack || c.host == Host::noFcntl) &&
       !x86_64Program(adapterPath("tourcheck", "kattis"))) {
     GTEST_SKIP() << "the seccomp filter is for x86-64 programs";
   }
@@ -266,7 +287,244 @@ INSTANTIATE_TEST_SUITE_P(
         HostCase{"a 32 MiB answer under an address-space limit of 4 MB", Host::tinyAddressSpace,
                  "12\n1 2 3 1" + std::string(std::size_t{32} << 20, ' ') + "\n", 42, "Korras"},
         HostCase{"signal calls refused", Host::noSignalCalls, "1e5000\n1 2 3 1\n", 1,
-                 "cannot install its trap handler"}));
+                 "cannot install its trap handler"},
+        // Without an alternate stack only a stack overflow goes unreported.
+        HostCase{"sigaltstack refused", Host::noAlternateStack, accepted, 42, "Korras"},
+        HostCase{"sigaltstack refused, a trap", Host::noAlternateStack, "1e5000\n1 2 3 1\n", 43,
+                 "Runtime error 205"},
+        // A refused fcntl says nothing of the descriptors: they are open.
+        HostCase{"fcntl refused", Host::noFcntl, accepted, 42, "Korras"},
+        HostCase{"fcntl refused, a malformed answer", Host::noFcntl, malformed, 43,
+                 "so the answer caused this error"}));
+
+// The protocols that name the answer file by its path, as each is called.
+struct PathProtocol {
+  const char* name;
+  int judgeErrorCode;
+  std::vector<std::string> (*arguments)(const Workspace& w, const std::string& answer);
+};
+const PathProtocol pathProtocols[] = {
+    {"cms", 1,
+     [](const Workspace& w, const std::string& answer) {
+       return std::vector<std::string>{w.task, "/nonexistent", answer};
+     }},
+    {"testlib", 3,
+     [](const Workspace& w, const std::string& answer) {
+       return std::vector<std::string>{w.task, answer, w.jury};
+     }},
+    {"ejudge", 6,
+     [](const Workspace& w, const std::string& answer) {
+       return std::vector<std::string>{w.task, answer, "/nonexistent"};
+     }},
+};
+
+HostRun pathCall(const PathProtocol& protocol, const std::string& checker, const Workspace& w,
+                 const std::string& answer, Host host,
+                 const std::vector<std::string>& launcher = {}) {
+  openToEveryone(w);
+  std::vector<std::string> command = protocol.arguments(w, answer);
+  command.insert(command.begin(), adapterPath(checker, protocol.name));
+  command.insert(command.begin(), launcher.begin(), launcher.end());
+  int outputs[2];
+  const pid_t pid = start(command, "/dev/null", &host, outputs);
+  return finish(pid, outputs);
+}
+
+// A path of 4,096 bytes or more, which the system refuses whole, names an
+// existing answer all the same: its verdict, never "not found".
+TEST(HostPaths, AnAnswerAtAPathTooLongForTheSystemIsJudged) {
+  if (adaptersOfAnotherBuild()) GTEST_SKIP() << "the host's conditions are this machine's";
+  const Workspace w(tourTask, accepted);
+  ASSERT_EQ(::mkdir((w.folder + "/a").c_str(), 0755), 0);
+  std::string path = w.folder + "/";
+  while (path.size() < 5000) path += "a/../";
+  for (const PathProtocol& protocol : pathProtocols) {
+    SCOPED_TRACE(protocol.name);
+    const HostRun run =
+        pathCall(protocol, "tourcheck", w, path + "answer", Host::ignoredChildSignal);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("accepted"), std::string::npos) << run.err;
+    // A missing one is missing, in the system's words.
+    const HostRun missing =
+        pathCall(protocol, "tourcheck", w, path + "absent", Host::ignoredChildSignal);
+    EXPECT_NE(missing.err.find(protocol.name == std::string("testlib") ? "Output file not found"
+                                                                       : "file not found"),
+              std::string::npos)
+        << missing.err;
+    EXPECT_EQ(missing.err.find("255"), std::string::npos) << missing.err;
+  }
+}
+
+// Standard input, closed by the host, named as the answer file: the host's
+// fault, never an empty answer.
+TEST(HostPaths, ClosedStandardInputNamedAsTheAnswerIsAJudgeError) {
+  if (adaptersOfAnotherBuild()) GTEST_SKIP() << "the host's conditions are this machine's";
+  const Workspace w(tourTask, accepted);
+  for (const PathProtocol& protocol : pathProtocols) {
+    for (const char* checker : {"tourcheck", "drillcheck"}) {
+      for (const char* name : {"/dev/stdin", "/proc/self/fd/0"}) {
+        SCOPED_TRACE(std::string(protocol.name) + " " + checker + " " + name);
+        const HostRun run = pathCall(protocol, checker, w, name, Host::inputClosed);
+        EXPECT_EQ(run.exitCode, protocol.judgeErrorCode) << run.err;
+        EXPECT_NE(run.err.find("is standard input, which the host closed"), std::string::npos)
+            << run.err;
+      }
+    }
+  }
+}
+
+// A call the host refuses that a check can do without leaves the verdict,
+// and the adapter's messages, as they are.
+TEST(HostPaths, ARefusedCallThatACheckCanDoWithoutLeavesTheVerdict) {
+  if (adaptersOfAnotherBuild()) GTEST_SKIP() << "the host's conditions are this machine's";
+#if defined(CHECKERS_SANITIZE)
+  GTEST_SKIP() << "the sanitizers' own signal handlers and descriptors";
+#endif
+  if (!x86_64Program(adapterPath("tourcheck", "cms"))) {
+    GTEST_SKIP() << "the seccomp filter is for x86-64 programs";
+  }
+  const Workspace w(tourTask, accepted);
+  for (const PathProtocol& protocol : pathProtocols) {
+    for (const char* call : {"fcntl", "sigaltstack"}) {
+      SCOPED_TRACE(std::string(protocol.name) + " without " + call);
+      const HostRun run = pathCall(protocol, "tourcheck", w, w.answer, Host::ignoredChildSignal,
+                                   {SECCOMP_LAUNCHER, "--refuse", call});
+      EXPECT_EQ(run.exitCode, 0) << run.err;
+      EXPECT_NE(run.err.find("accepted"), std::string::npos) << run.err;
+    }
+  }
+  // The bare checker, whose standard output would otherwise count as closed.
+  const std::string bare = std::string(ADAPTER_DIR) + "/../tourcheck/tourcheck";
+  int outputs[2];
+  const pid_t pid = start({SECCOMP_LAUNCHER, "--refuse", "fcntl", bare, w.task, w.answer},
+                          "/dev/null", nullptr, outputs);
+  const HostRun run = finish(pid, outputs);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, "Korras:  1.200000000000000E+001\r\n");
+}
+
+// A verdict is recorded before its line is written; a stack overflow while
+// the line's number is formatted leaves the record with a verdict and the
+// output with the report alone: the overflow's judge error, as anywhere else.
+TEST(SmallStack, AnOverflowInTheVerdictLineIsTheOverflow) {
+  const std::string report =
+      "Runtime error 202 at 0x00423F9E\r\n  0x00423F9E\r\n  0x004214C1\r\n\r\n";
+  checker_run::CheckerRun run;
+  run.exitCode = run.errorNumber = 202;
+  run.output = report;
+  tourcheck::TourFindings tour;
+  tour.stage = tourcheck::TourStage::verdict;
+  tour.verdict = tourcheck::TourVerdict::accepted;
+  drillcheck::DrillFindings drill;
+  drill.verdict = drillcheck::DrillVerdict::holeNotAJoint;
+  const adapter::AnswerName answer{"the answer"};
+  checker_run::CheckerRun tourRun = run;
+  tourRun.record = tour;
+  checker_run::CheckerRun drillRun = run;
+  drillRun.record = drill;
+  for (const adapter::Judgement& j :
+       {adapter::judgeTourRun(tourRun, answer), adapter::judgeDrillRun(drillRun, answer)}) {
+    EXPECT_EQ(j.verdict, adapter::Verdict::judgeError);
+    EXPECT_NE(j.message.find("run-time error 202 (stack overflow)"), std::string::npos)
+        << j.message;
+  }
+}
+
+// Near the smallest stack the adapter starts on, the overflow strikes
+// wherever the kernel's random shift of the stack puts it: every run gives
+// the verdict or a judge error that names the stack (or dies in the C
+// library's start-up, before the adapter's first step).
+TEST(SmallStack, EveryRunNamesTheStack) {
+  if (adaptersOfAnotherBuild()) GTEST_SKIP() << "the host's conditions are this machine's";
+#if defined(CHECKERS_SANITIZE)
+  GTEST_SKIP() << "the sanitizers' own stacks";
+#endif
+  const Workspace w(tourTask, accepted);
+  openToEveryone(w);
+  const std::string program = adapterPath("tourcheck", "kattis");
+  int overflows = 0;
+  for (int run = 0; run < 400; ++run) {
+    Host host = run % 2 == 0 ? Host::stackOf14kB : Host::stackOf15kB;
+    int outputs[2];
+    const pid_t pid = start({program, w.task, "/nonexistent", w.folder}, w.answer, &host, outputs);
+    const HostRun r = finish(pid, outputs);
+    const std::string jury = fileExists(w.folder + "/judgemessage.txt")
+                                 ? readFileBytes(w.folder + "/judgemessage.txt")
+                                 : "";
+    ::unlink((w.folder + "/judgemessage.txt").c_str());
+    ::unlink((w.folder + "/teammessage.txt").c_str());
+    if (r.exitCode == 42 || r.signal == SIGSEGV) continue;
+    ++overflows;
+    ASSERT_EQ(r.exitCode, 1) << jury << r.err;
+    ASSERT_TRUE(jury.empty() || jury.find("202 (stack overflow)") != std::string::npos) << jury;
+  }
+  RecordProperty("judgeErrors", overflows);
+}
+
+// Win32 adapters (their one-file form, under wine): an answer path longer
+// than MAX_PATH, in the plain form or already in the long form \\?\, is
+// opened in the long form once. Wine shows the Linux root as drive Z:.
+TEST(Win32Paths, APathLongerThanMaxPathIsOpenedInEitherForm) {
+  if (environmentText("CHECKERS_ADAPTER_SUFFIX") != ".exe") {
+    GTEST_SKIP() << "the Win32 adapters' paths";
+  }
+  const Workspace w(tourTask, accepted);
+  std::string folder = w.folder;
+  for (int i = 0; i < 5; ++i) {
+    folder += "/" + std::string(60, static_cast<char>('a' + i));
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+  }
+  writeFileBytes(folder + "/answer", accepted);
+  std::string windowsPath = "Z:" + folder + "/answer";
+  for (char& byte : windowsPath) {
+    if (byte == '/') byte = '\\';
+  }
+  ASSERT_GT(windowsPath.size(), 260u);
+  for (const std::string& path : {windowsPath, "\\\\?\\" + windowsPath}) {
+    SCOPED_TRACE(path);
+    const AdapterRun run = runAdapter(adapterPath("tourcheck", "testlib"), {w.task, path, w.jury});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("accepted"), std::string::npos) << run.err;
+  }
+}
+
+// Whether each of five runs of the command ends with `exitCode` under a
+// data-size limit of `kB`.
+bool endsWithin(const std::vector<std::string>& command, const std::string& input, int exitCode,
+                rlim_t kB) {
+  dataSizeLimitBytes = kB << 10;
+  for (int run = 0; run < 5; ++run) {
+    Host host = Host::dataSizeLimit;
+    int outputs[2];
+    const pid_t pid = start(command, input, &host, outputs);
+    if (finish(pid, outputs).exitCode != exitCode) return false;
+  }
+  return true;
+}
+
+// What an adapter needs of the data-size limit beyond the bare checker is
+// two pages: the block of static storage that keeps a report where the heap
+// is refused, and the hosted run's and the C++ library's own data, which the
+// bare checker does not link. Above that it starts where the bare checker
+// does, never dying in the C library's start-up where the checker would answer.
+TEST(HostLimits, AnAdapterNeedsTwoPagesOfDataMoreThanTheBareChecker) {
+  if (adaptersOfAnotherBuild()) GTEST_SKIP() << "the host's conditions are this machine's";
+#if defined(CHECKERS_SANITIZE)
+  GTEST_SKIP() << "the sanitizers' shadow memory";
+#endif
+  if (dynamicallyLinked(adapterPath("tourcheck", "kattis"))) {
+    GTEST_SKIP() << "a dynamically linked adapter maps its libraries";
+  }
+  const Workspace w(tourTask, accepted);
+  openToEveryone(w);
+  const std::string bare = std::string(ADAPTER_DIR) + "/../tourcheck/tourcheck";
+  rlim_t need = 64;
+  while (need < 4096 && !endsWithin({bare, w.task, w.answer}, "/dev/null", 0, need)) need += 4;
+  ASSERT_LT(need, 4096u) << "the bare checker answers under no limit tried";
+  EXPECT_TRUE(endsWithin({adapterPath("tourcheck", "kattis"), w.task, "/nonexistent", w.folder},
+                         w.answer, 42, need + 8))
+      << "the bare checker needs " << need << " kB";
+}
 
 // The filter is real: under it no process can be started.
 TEST(HostConditions, TheFilterRefusesToStartAProcess) {

@@ -23,6 +23,14 @@ struct TransferResult {
   std::uint16_t status;
 };
 
+// The system's own answer to an open: a handle, or noHandle and the system's
+// error number (errno; GetLastError), which openForReading maps to IoStatus.
+struct SystemOpen {
+  Handle handle;
+  std::uint32_t error;
+};
+enum class HandleKind : std::uint8_t { file, folder, characterDevice };
+
 // The calls whose failures the reader and the report must survive, kept in a
 // table so that a test can put a failing or short-counting stand-in in place.
 struct SystemCalls {
@@ -30,6 +38,12 @@ struct SystemCalls {
   TransferResult (*readSome)(Handle handle, char* bytes, std::size_t size);
   // One write of at most size bytes.
   TransferResult (*writeSome)(Handle handle, const char* bytes, std::size_t size);
+  // Opens name for reading, relative to the folder `in` (noHandle: the current
+  // folder, as a plain open); asFolder opens a folder to look names up in.
+  SystemOpen (*open)(Handle in, const char* name, bool asFolder);
+  // What an open handle is; a file when the system cannot say.
+  HandleKind (*kind)(Handle handle);
+  void (*close)(Handle handle);
 };
 extern SystemCalls systemCalls;
 

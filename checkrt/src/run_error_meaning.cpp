@@ -32,7 +32,7 @@ constexpr Meaning meanings[] = {
     {202, "stack overflow"},
     {203, "not enough memory for the argument list"},
     {205, "floating-point overflow"},
-    {206, "a path longer than 255 bytes"},
+    {206, "a file name or path longer than the system takes"},
     {207, "invalid floating-point operation"},
     {215, "integer overflow"},
     {216, "invalid memory access"},

@@ -47,9 +47,12 @@ int* volatile nowhere = nullptr;
   int divisor = zero;
 #if defined(__x86_64__) || defined(__i386__)
   asm volatile("cltd\n\tidivl %1" : "+a"(quotient) : "r"(divisor) : "edx");
-#else
+#elif defined(__aarch64__)
   // AArch64 has no trap here: the quotient of a division by zero is 0.
   asm volatile("sdiv %w0, %w0, %w1" : "+r"(quotient) : "r"(divisor));
+#else
+  // Nor has RISC-V, nor the others the generic fault reader serves.
+  quotient /= divisor == 0 ? 1 : divisor;
 #endif
   zero = quotient;
 }
@@ -58,8 +61,10 @@ int* volatile nowhere = nullptr;
   checkrt::writeText("");
 #if defined(__x86_64__) || defined(__i386__)
   asm volatile("ud2");
-#else
+#elif defined(__aarch64__)
   asm volatile("udf #0");
+#else
+  __builtin_trap();
 #endif
 }
 

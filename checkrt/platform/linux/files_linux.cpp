@@ -54,24 +54,95 @@ std::uint16_t statusOfErrno(int error) {
   return otherFailure;
 }
 
+// One piece of a path, ended by a zero: the folder of a missing file, or a
+// part of a path too long to open whole. It lives outside the stack, which an
+// open may find small; one file is opened at a time.
+char piece[PATH_MAX];
+
+// Whether the folder that the first `length` bytes of path name exists.
+bool folderExists(Handle in, const char* path, std::size_t length) {
+  for (std::size_t i = 0; i < length; ++i) piece[i] = path[i];
+  piece[length] = '\0';
+  const SystemOpen folder = systemCalls.open(in, piece, true);
+  if (folder.handle == noHandle) return false;
+  systemCalls.close(folder.handle);
+  return true;
+}
+
 // The reference platform tells a missing file (2) from a missing folder on its
-// path (3); Linux says ENOENT for both, so look at the folder. A path the
-// kernel took is shorter than PATH_MAX; the copy lives outside the stack,
-// which this failure may find small.
-std::uint16_t statusOfMissing(const char* path) {
-  static char folder[PATH_MAX];
+// path (3); Linux says ENOENT for both, so look at the folder.
+std::uint16_t statusOfMissing(Handle in, const char* name) {
   std::size_t end = 0;
-  for (std::size_t i = 0; path[i] != '\0' && i < sizeof folder; ++i) {
-    if (path[i] == '/') end = i;
+  for (std::size_t i = 0; name[i] != '\0'; ++i) {
+    if (name[i] == '/') end = i;
   }
   if (end == 0) return 2;  // the current folder or the root: only the file can be missing
-  for (std::size_t i = 0; i < end; ++i) folder[i] = path[i];
-  folder[end] = '\0';
+  return folderExists(in, name, end) ? 2 : 3;
+}
+
+// The end of the next piece of path from `from`: the last '/' before PATH_MAX
+// bytes, or the path's end when the rest is shorter; 0 when no '/' comes in
+// time (a name longer than any the kernel takes).
+std::size_t pieceEnd(const char* path, std::size_t from) {
+  std::size_t slash = 0;
+  for (std::size_t i = from; i - from < PATH_MAX - 1; ++i) {
+    if (path[i] == '\0') return i;
+    if (path[i] == '/') slash = i + 1;
+  }
+  return slash;
+}
+
+// A path of PATH_MAX bytes or more, which the kernel refuses whole, opened a
+// piece at a time, each relative to the folder the pieces before it named.
+SystemOpen openStepwise(const char* path, std::uint16_t& missingStatus) {
+  Handle in = noHandle;
+  for (std::size_t from = 0;;) {
+    const std::size_t end = pieceEnd(path, from);
+    if (end <= from) {
+      if (in != noHandle) systemCalls.close(in);
+      return {noHandle, ENAMETOOLONG};
+    }
+    const bool last = path[end] == '\0';
+    for (std::size_t i = from; i < end; ++i) piece[i - from] = path[i];
+    piece[end - from] = '\0';
+    const SystemOpen opened = systemCalls.open(in, piece, !last);
+    if (opened.error == ENOENT) {
+      missingStatus = last ? statusOfMissing(in, path + from) : 3;
+    }
+    if (in != noHandle) systemCalls.close(in);
+    if (last || opened.handle == noHandle) return opened;
+    in = opened.handle;
+    from = end;
+  }
+}
+
+SystemOpen openInFolder(Handle in, const char* name, bool asFolder) {
+  // A folder on the way needs only the right to look names up in it, as a
+  // whole path does.
+  const int flags = asFolder ? O_PATH | O_DIRECTORY | O_CLOEXEC : O_RDONLY | O_CLOEXEC;
+  for (;;) {
+    // A FIFO waits here for its writer.
+    const int handle = ::openat(in == noHandle ? AT_FDCWD : static_cast<int>(in), name, flags);
+    if (handle >= 0) return {handle, 0};
+    if (errno != EINTR) return {noHandle, static_cast<std::uint32_t>(errno)};
+  }
+}
+
+HandleKind kindOfHandle(Handle handle) {
   struct stat status;
-  return ::stat(folder, &status) == 0 ? 2 : 3;
+  if (::fstat(static_cast<int>(handle), &status) != 0) return HandleKind::file;
+  if (S_ISDIR(status.st_mode)) return HandleKind::folder;
+  return S_ISCHR(status.st_mode) ? HandleKind::characterDevice : HandleKind::file;
+}
+
+void closeDescriptor(Handle handle) {
+  ::close(static_cast<int>(handle));
 }
 
 }  // namespace
+
+SystemCalls systemCalls = {readSomeFromFile, writeSomeToHandle, openInFolder, kindOfHandle,
+                           closeDescriptor};
 
 TransferResult readSomeFromFile(Handle handle, char* bytes, std::size_t size) {
   for (;;) {
@@ -82,22 +153,24 @@ TransferResult readSomeFromFile(Handle handle, char* bytes, std::size_t size) {
 }
 
 OpenResult openForReading(const char* path) {
-  int handle = -1;
-  do {
-    handle = ::open(path, O_RDONLY | O_CLOEXEC);  // a FIFO waits here for its writer
-  } while (handle < 0 && errno == EINTR);
-  if (handle < 0) {
-    const int error = errno;
-    return {noHandle, error == ENOENT ? statusOfMissing(path) : statusOfErrno(error), false};
+  std::uint16_t missingStatus = 0;
+  SystemOpen opened = systemCalls.open(noHandle, path, false);
+  if (opened.error == ENAMETOOLONG) {
+    opened = openStepwise(path, missingStatus);
+  } else if (opened.error == ENOENT) {
+    missingStatus = statusOfMissing(noHandle, path);
+  }
+  if (opened.handle == noHandle) {
+    const int error = static_cast<int>(opened.error);
+    return {noHandle, error == ENOENT ? missingStatus : statusOfErrno(error), false};
   }
   // One look at the file serves both the folder test and the device test.
-  struct stat status;
-  const bool known = ::fstat(handle, &status) == 0;
-  if (known && S_ISDIR(status.st_mode)) {
-    ::close(handle);
+  const HandleKind kind = systemCalls.kind(opened.handle);
+  if (kind == HandleKind::folder) {
+    systemCalls.close(opened.handle);
     return {noHandle, statusOfErrno(EISDIR), false};
   }
-  return {handle, 0, known && S_ISCHR(status.st_mode)};
+  return {opened.handle, 0, kind == HandleKind::characterDevice};
 }
 
 void closeHandle(Handle handle) {

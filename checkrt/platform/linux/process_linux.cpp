@@ -10,8 +10,6 @@
 
 namespace checkrt::platform {
 
-namespace {
-
 TransferResult writeSomeToHandle(Handle handle, const char* bytes, std::size_t size) {
   for (;;) {
     const ssize_t written = ::write(handle, bytes, size);
@@ -20,14 +18,11 @@ TransferResult writeSomeToHandle(Handle handle, const char* bytes, std::size_t s
   }
 }
 
-}  // namespace
-
-SystemCalls systemCalls = {readSomeFromFile, writeSomeToHandle};
-
 // A descriptor closed at start is no handle: the next file opened would take
-// its number, and reading standard input would then read that file.
+// its number, and reading standard input would then read that file. Only
+// EBADF says closed: a host that refuses fcntl has said nothing of it.
 Handle standardHandle(int index) {
-  return ::fcntl(index, F_GETFD) == -1 ? noHandle : index;
+  return ::fcntl(index, F_GETFD) == -1 && errno == EBADF ? noHandle : index;
 }
 
 // The kernel hands over the arguments split.

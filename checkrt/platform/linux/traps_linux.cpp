@@ -155,14 +155,18 @@ bool ignoreWriteSignals() {
 
 }  // namespace
 
+// A refused alternate stack costs the report of a stack overflow only: the
+// handler then runs on the faulting stack, which an overflow leaves no room
+// on, and the process ends by SIGSEGV, never with a verdict. Every other
+// fault is still reported, so that refusal alone does not fail the install.
 bool installTrapHandler(TrapContinuation onError) {
   continuation = onError;
   replaced = Replaced{};
-  const bool stack = installAlternateStack();
+  installAlternateStack();
   const bool handlers = installHandlers();
   const bool unblocked = unblockTraps();
   const bool ignored = ignoreWriteSignals();
-  return stack && handlers && unblocked && ignored;
+  return handlers && unblocked && ignored;
 }
 
 // Only the exit follows, so the handlers stay installed: without a
@@ -177,8 +181,8 @@ void restoreTrapHandling() {
   for (std::size_t i = 0; i < trappedCount + ignoredCount; ++i) {
     if (!replaced.actionSaved[i]) continue;
     // A signal the host ignored already is as it was.
-    const bool ignoredBefore = (replaced.action[i].sa_flags & SA_SIGINFO) == 0 &&
-                               replaced.action[i].sa_handler == SIG_IGN;
+    const bool ignoredBefore =
+        (replaced.action[i].sa_flags & SA_SIGINFO) == 0 && replaced.action[i].sa_handler == SIG_IGN;
     if (i >= trappedCount && ignoredBefore) continue;
     const int signal = i < trappedCount ? trappedSignals[i] : ignoredSignals[i - trappedCount];
     ::sigaction(signal, &replaced.action[i], nullptr);

@@ -5,8 +5,6 @@
 
 namespace checkrt::platform {
 
-namespace {
-
 TransferResult writeSomeToHandle(Handle handle, const char* bytes, std::size_t size) {
   if (handle == noHandle) return {0, 1};
   DWORD written = 0;
@@ -15,10 +13,6 @@ TransferResult writeSomeToHandle(Handle handle, const char* bytes, std::size_t s
   }
   return {written, 0};
 }
-
-}  // namespace
-
-SystemCalls systemCalls = {readSomeFromFile, writeSomeToHandle};
 
 // A process started without one of its handles gets none: it is no handle.
 Handle standardHandle(int index) {

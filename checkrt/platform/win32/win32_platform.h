@@ -16,5 +16,7 @@ std::uint16_t statusOfError(DWORD error);
 
 // The read slot of the system-call table.
 TransferResult readSomeFromFile(Handle handle, char* bytes, std::size_t size);
+// The write slot.
+TransferResult writeSomeToHandle(Handle handle, const char* bytes, std::size_t size);
 
 }  // namespace checkrt::platform
