@@ -32,8 +32,8 @@ bool writeStandard(int fd, std::string_view bytes) {
 }
 
 bool writeWholeFile(const std::string& path, std::string_view bytes) {
-  if (std::remove(path.c_str()) != 0 && errno != ENOENT) return false;
-  if (bytes.empty()) return true;
+  const bool removed = std::remove(path.c_str()) == 0 || errno == ENOENT;
+  if (bytes.empty() || !removed) return removed;
   std::FILE* const file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return false;
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
@@ -144,8 +144,8 @@ bool writeStandard(int fd, std::string_view bytes) {
 }
 
 bool writeWholeFile(const std::string& path, std::string_view bytes) {
-  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return false;
-  if (bytes.empty()) return true;
+  const bool removed = ::unlink(path.c_str()) == 0 || errno == ENOENT;
+  if (bytes.empty() || !removed) return removed;
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   const bool written = writeFully(fd, bytes);
