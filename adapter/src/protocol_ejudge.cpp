@@ -44,20 +44,20 @@ int ejudgeCode(Verdict verdict) {
 // The third file is not read (the checkers compute what they need from the
 // task input), only required where given.
 Judgement judgeCall(const Adapter& adapter, int argc, char** argv) {
-  const std::string input = argv[1];
-  const std::string output = argv[2];
-  const Judgement j = judgeAnswerFile(adapter, input, output);
-  if (j.verdict != Verdict::judgeError) {
-    if (argc < 4) return j;
-    const std::string third = argv[3];
-    if (const auto reason = unreadableFile(third)) {
-      return judgeError(
-          printableUtf8("the jury's answer file " + third + " cannot be opened: " + *reason));
-    }
-    return j;
+  const Judgement j = judgeAnswerFile(adapter, argv[1], argv[2]);
+  // The check failed: where the input opens, an output that does not is the
+  // contestant's fault.
+  if (j.verdict == Verdict::judgeError) {
+    if (unreadableFile(argv[1])) return j;
+    return outputNotFound(argv[2]).value_or(j);
   }
-  if (unreadableFile(input)) return j;
-  return outputNotFound(output).value_or(j);
+  if (argc < 4) return j;
+  const std::string third = argv[3];
+  if (const auto reason = unreadableFile(third)) {
+    return judgeError(
+        printableUtf8("the jury's answer file " + third + " cannot be opened: " + *reason));
+  }
+  return j;
 }
 
 // Every write counts: the comment is all ejudge shows of a check.
