@@ -234,7 +234,6 @@ TEST(Kattis, EmptyFeedbackFolderNameIsAWrongCall) {
 // in place (whose blocks the system writes out before it lets the check go
 // on), and a message the check has none for does not survive from another.
 TEST(Kattis, FeedbackFolderUsedAgain) {
-  if (adaptersOfAnotherBuild()) GTEST_SKIP() << "hard links are this machine's";
   const Workspace w(tourTask, "12\n1 2 2 1\n");
   const std::string jury = w.folder + "/judgemessage.txt";
   const std::string kept = w.folder + "/kept";
