@@ -144,9 +144,15 @@ bool writeStandard(int fd, std::string_view bytes) {
 }
 
 bool writeWholeFile(const std::string& path, std::string_view bytes) {
-  const bool removed = ::unlink(path.c_str()) == 0 || errno == ENOENT;
-  if (bytes.empty() || !removed) return removed;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (bytes.empty()) return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+  const auto createNew = [&path] {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  };
+  int fd = createNew();
+  if (fd < 0 && errno == EEXIST) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return false;
+    fd = createNew();
+  }
   if (fd < 0) return false;
   const bool written = writeFully(fd, bytes);
   const int error = errno;

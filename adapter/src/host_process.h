@@ -25,9 +25,8 @@ HostFaults prepareProcess(int judgeErrorCode);
 bool writeStandard(int fd, std::string_view bytes);
 
 // Writes the bytes into a new file at the path; with no bytes, writes none.
-// An old file there is removed first, never emptied in place: the system
-// would write its blocks out on close and the check wait for it. False on
-// failure.
+// An old file there is removed, never emptied in place: the system would
+// write its blocks out on close and the check wait for it. False on failure.
 bool writeWholeFile(const std::string& path, std::string_view bytes);
 
 // Why the file cannot be opened for reading, in words; none when it can. A
