@@ -6,7 +6,8 @@
 #endif
 
 // One file for every compiler and processor: the x87 steps where the
-// processor has the unit, the same steps in integer code elsewhere.
+// processor has the unit, the same steps in integer code elsewhere. This is
+// the "soft" word of checkrt/platform/units.txt, which picks their units.
 #if !defined(CHECKRT_SOFT_EXTENDED)
 #if defined(__i386__) || defined(__x86_64__)
 #define CHECKRT_SOFT_EXTENDED 0

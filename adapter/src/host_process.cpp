@@ -34,6 +34,8 @@ bool writeStandard(int fd, std::string_view bytes) {
 }
 
 bool writeWholeFile(const std::string& path, std::string_view bytes) {
+  const bool removed = std::remove(path.c_str()) == 0 || errno == ENOENT;
+  if (bytes.empty() || !removed) return removed;
   std::FILE* const file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return false;
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
@@ -146,7 +148,7 @@ bool writeFully(int fd, std::string_view bytes) {
 }  // namespace
 
 HostFaults prepareProcess(int judgeErrorCode) {
-  HostFaults faults{standardInputFault(), {}};
+  HostFaults faults{standardInputFault()};
   for (int fd = 0; fd <= 2; ++fd) {
     if (!closedDescriptor(fd)) continue;
     closedAtStart[fd] = true;
@@ -167,7 +169,15 @@ bool writeStandard(int fd, std::string_view bytes) {
 }
 
 bool writeWholeFile(const std::string& path, std::string_view bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (bytes.empty()) return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+  const auto createNew = [&path] {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  };
+  int fd = createNew();
+  if (fd < 0 && errno == EEXIST) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return false;
+    fd = createNew();
+  }
   if (fd < 0) return false;
   const bool written = writeFully(fd, bytes);
   const int error = errno;

@@ -11,7 +11,6 @@ namespace adapter {
 
 struct HostFaults {
   std::string standardInput;  // why the team output cannot be read from it; empty: it can
-  std::string limits;         // a limit too small to judge under; empty: none
 };
 
 // Closed standard descriptors are opened on the null device, so that no file
@@ -25,7 +24,9 @@ HostFaults prepareProcess(int judgeErrorCode);
 // a write fails or the descriptor was closed at the start.
 bool writeStandard(int fd, std::string_view bytes);
 
-// Creates or replaces the file with the bytes; false on failure.
+// Writes the bytes into a new file at the path; with no bytes, writes none.
+// An old file there is removed, never emptied in place: the system would
+// write its blocks out on close and the check wait for it. False on failure.
 bool writeWholeFile(const std::string& path, std::string_view bytes);
 
 // Why the file cannot be opened for reading, in words; none when it can. A

@@ -1,8 +1,15 @@
 // CMS: checker input correct_output contestant_output [batch|outputonly]
 // Standard output holds the score; the first line of standard error is the
 // contestant's message and "ADMIN_MESSAGE:" lines are for the administrators.
-// A judge error is a non-zero exit, which fails the evaluation.
+// A judge error is a non-zero exit, which fails the evaluation. The testlib
+// form built with -DCMS, as CMS's Polygon loader builds a testlib checker,
+// runs this program: its arguments are testlib's under CMS too.
+//
+// CMS hands a checker only files it made: the contestant's output that is
+// missing never reaches a Batch checker (CMS scores it itself), and a missing
+// correct output is the task's fault. Either is a judge error.
 
+#include "judge_errors.h"
 #include "message_text.h"
 #include "protocols.h"
 #include "standard_options.h"
@@ -28,23 +35,24 @@ bool takesArguments(int argc, char** argv) {
   return kind == "batch" || kind == "outputonly";
 }
 
-int cmsProgram(const Adapter& adapter, int argc, char** argv) {
-  if (const auto code = standardOption(argc, argv, cmsUsage)) return *code;
-  if (!takesArguments(argc, argv)) {
-    writeStandard(2, usageLine(argv, cmsUsage));
-    return cmsJudgeError;
+// The correct output is not read (the checkers compute what they need from
+// the task input), only required.
+Judgement judgeCall(const Adapter& adapter, const std::string& input, const std::string& correct,
+                    const std::string& contestant) {
+  const Judgement j = judgeAnswerFile(adapter, input, contestant);
+  if (j.verdict == Verdict::judgeError) return j;
+  if (const auto reason = unreadableFile(correct)) {
+    return judgeError(
+        printableUtf8("the jury's answer file " + correct + " cannot be opened: " + *reason));
   }
-  return reportToCms(judgeAnswerFile(adapter, argv[1], argv[3]), "");
+  return j;
 }
 
-}  // namespace
-
 // The message first: a score CMS takes is never followed by a failure.
-int reportToCms(const Judgement& j, std::string_view failurePrefix) {
-  const bool failed = j.verdict == Verdict::judgeError;
-  std::string message = std::string(failed ? failurePrefix : "") + cmsAcceptable(j.message) + '\n';
+int reportToCms(const Judgement& j) {
+  std::string message = cmsAcceptable(j.message) + '\n';
   for (const auto& line : j.juryLines) message += "ADMIN_MESSAGE: " + cmsAcceptable(line) + '\n';
-  if (failed) {
+  if (j.verdict == Verdict::judgeError) {
     writeStandard(2, message);
     return cmsJudgeError;
   }
@@ -59,6 +67,17 @@ int reportToCms(const Judgement& j, std::string_view failurePrefix) {
   }
   return 0;
 }
+
+int cmsProgram(const Adapter& adapter, int argc, char** argv) {
+  if (const auto code = standardOption(argc, argv, cmsUsage)) return *code;
+  if (!takesArguments(argc, argv)) {
+    writeStandard(2, usageLine(argv, cmsUsage));
+    return cmsJudgeError;
+  }
+  return reportToCms(judgeCall(adapter, argv[1], argv[2], argv[3]));
+}
+
+}  // namespace
 
 const Protocol cmsProtocol = {cmsProgram, cmsJudgeError};
 

@@ -23,7 +23,7 @@ constexpr int kattisJudgeError = 1;
 
 // Callers pass the folder with or without a trailing '/'.
 std::string inFolder(const std::string& folder, const char* name) {
-  return !folder.empty() && folder.back() == '/' ? folder + name : folder + '/' + name;
+  return folder.back() == '/' ? folder + name : folder + '/' + name;
 }
 
 int kattisCode(Verdict verdict) {
@@ -39,6 +39,17 @@ int kattisCode(Verdict verdict) {
   return kattisJudgeError;
 }
 
+// The verdict's files: the jury's message and the team's, or the judge
+// error's in place of the team's. Each is a new file; the one not written is
+// removed, so that a folder used again holds no message of another check.
+bool writeFeedback(const std::string& folder, const Judgement& j) {
+  const bool failed = j.verdict == Verdict::judgeError;
+  const std::string message = j.message + '\n';
+  return writeWholeFile(inFolder(folder, "judgemessage.txt"), joinLines(j.juryLines)) &&
+         writeWholeFile(inFolder(folder, "teammessage.txt"), failed ? "" : message) &&
+         writeWholeFile(inFolder(folder, "judgeerror.txt"), failed ? message : "");
+}
+
 // Standard error stays empty on success: DOMjudge appends it to
 // judgemessage.txt, which says it all.
 int kattisProgram(const Adapter& adapter, int argc, char** argv) {
@@ -47,16 +58,17 @@ int kattisProgram(const Adapter& adapter, int argc, char** argv) {
     writeStandard(2, usageLine(argv, kattisUsage));
     return kattisJudgeError;
   }
+  const std::string feedback = argv[3];
+  // Joined with a file name, an empty folder's name is the root folder.
+  if (feedback.empty()) {
+    writeStandard(
+        2, "judge error: the feedback folder's name is empty\n" + usageLine(argv, kattisUsage));
+    return kattisJudgeError;
+  }
   // The judge's answer and the flags do not concern the checkers, which
   // compute what they need from the task input.
   const Judgement j = judgeTeamOutput(adapter, argv[1]);
-  const std::string feedback = argv[3];
-  const bool written =
-      writeWholeFile(inFolder(feedback, "judgemessage.txt"), joinLines(j.juryLines)) &&
-      writeWholeFile(inFolder(feedback, j.verdict == Verdict::judgeError ? "judgeerror.txt"
-                                                                         : "teammessage.txt"),
-                     j.message + '\n');
-  if (!written) {
+  if (!writeFeedback(feedback, j)) {
     writeStandard(2, printableUtf8("judge error: cannot write into the feedback folder " +
                                    feedback + ": " + writeFailureReason()) +
                          '\n');

@@ -12,8 +12,9 @@
 // is a presentation error, the other two a failure. The jury's answer is not
 // read; the checkers compute what they need from the task input.
 //
-// Built from source with -DCMS (CMS's Polygon loader) or -DEJUDGE (ejudge), a
-// testlib checker speaks that system's protocol, and so does this one.
+// Built from source with -DCMS (CMS's Polygon loader), -DEJUDGE (ejudge) or
+// -DDMOJ (DMOJ's flags for a testlib checker), a testlib checker speaks that
+// system's protocol: this form then runs that protocol's program.
 
 #include <optional>
 #include <string>
@@ -29,45 +30,13 @@ namespace adapter {
 
 namespace {
 
-enum class Dialect { testlib, cms, ejudge };
-
-#if defined(CMS)
-constexpr Dialect builtFor = Dialect::cms;
-#elif defined(EJUDGE)
-constexpr Dialect builtFor = Dialect::ejudge;
-#else
-constexpr Dialect builtFor = Dialect::testlib;
-#endif
-
 const Usage testlibUsage = {
     "input output answer [result_file [-appes|-APPES]] [--testset NAME] [--group NAME]",
     "Judges output against the task input (testlib-style checker): exit 0 accepted, 1 wrong\n"
     "answer, 2 presentation error, 3 failure; the message on standard error, or in\n"
     "result_file (an XML result with -appes). The answer file must exist; it is not read.\n"};
 
-const Usage testlibCmsUsage = {
-    "input correct_output contestant_output [batch|outputonly]",
-    "Judges contestant_output against the task input (testlib checker built for CMS): the\n"
-    "score on standard output, the contestant's message on the first line of standard error,\n"
-    "ADMIN_MESSAGE lines for the administrators; exit 1 for a failure.\n"};
-
-const Usage testlibEjudgeUsage = {
-    "input output answer [...]",
-    "Judges output against the task input (testlib checker built for ejudge): exit 0\n"
-    "accepted, 5 wrong answer, 4 presentation error, 6 failure; the message on standard\n"
-    "error. The answer file must exist; it is not read.\n"};
-
-const Usage& usageOf(Dialect dialect) {
-  switch (dialect) {
-    case Dialect::cms:
-      return testlibCmsUsage;
-    case Dialect::ejudge:
-      return testlibEjudgeUsage;
-    case Dialect::testlib:
-      break;
-  }
-  return testlibUsage;
-}
+constexpr int testlibFailure = 3;
 
 }  // namespace
 
@@ -106,20 +75,7 @@ std::optional<std::vector<std::string>> withoutTestsetAndGroup(int argc, char** 
   return kept;
 }
 
-std::optional<Call> callOf(Dialect dialect, const std::vector<std::string>& a) {
-  switch (dialect) {
-    case Dialect::cms:
-      // CMS's BatchAndOutput task type adds a fourth argument.
-      if (a.size() == 3 || (a.size() == 4 && (a[3] == "batch" || a[3] == "outputonly"))) {
-        return filesCall(a[0], a[2], a[1]);
-      }
-      return std::nullopt;
-    case Dialect::ejudge:
-      if (a.size() >= 3) return filesCall(a[0], a[1], a[2]);
-      return std::nullopt;
-    case Dialect::testlib:
-      break;
-  }
+std::optional<Call> callOf(const std::vector<std::string>& a) {
   if (a.size() < 3 || a.size() > 5) return std::nullopt;
   if (a.size() == 5 && a[4] != "-appes" && a[4] != "-APPES") return std::nullopt;
   Call call = filesCall(a[0], a[1], a[2]);
@@ -132,13 +88,14 @@ std::optional<Call> callOf(Dialect dialect, const std::vector<std::string>& a) {
 }  // namespace
 
 // The files, in testlib's order.
-namespace {
 
-Judgement outputNotFound(const std::string& path, const std::string& reason) {
+std::optional<Judgement> outputNotFound(const std::string& path) {
+  const auto reason = unreadableFile(path);
+  if (!reason) return std::nullopt;
   Judgement j;
   j.verdict = Verdict::presentationError;
   j.message = printableUtf8("Output file not found: \"" + path + "\"");
-  j.juryLines = {j.message + printableUtf8(" (" + reason + ")")};
+  j.juryLines = {j.message + printableUtf8(" (" + *reason + ")")};
   return j;
 }
 
@@ -146,32 +103,39 @@ Judgement outputNotFound(const std::string& path, const std::string& reason) {
 // only when its check fails, in testlib's order, to tell a missing output
 // (the contestant's) from the rest; the jury's answer, which the checker never
 // opens, after them.
-Judgement judgeCall(const Adapter& adapter, const Call& call) {
-  const Judgement j = judgeAnswerFile(adapter, call.input, call.output);
+Judgement judgeTestlibFiles(const Adapter& adapter, const std::string& input,
+                            const std::string& output, const std::string& answer) {
+  const Judgement j = judgeAnswerFile(adapter, input, output);
   if (j.verdict == Verdict::judgeError) {
-    if (const auto reason = unreadableFile(call.input)) {
+    if (const auto reason = unreadableFile(input)) {
       return judgeError(
-          printableUtf8("the task input file " + call.input + " cannot be opened: " + *reason));
+          printableUtf8("the task input file " + input + " cannot be opened: " + *reason));
     }
-    if (const auto reason = unreadableFile(call.output)) {
-      return outputNotFound(call.output, *reason);
-    }
+    if (auto missing = outputNotFound(output)) return *missing;
   }
-  if (const auto reason = unreadableFile(call.answer)) {
+  if (const auto reason = unreadableFile(answer)) {
     return judgeError(
-        printableUtf8("the jury's answer file " + call.answer + " cannot be opened: " + *reason));
+        printableUtf8("the jury's answer file " + answer + " cannot be opened: " + *reason));
   }
   return j;
 }
 
-}  // namespace
+int testlibExitCode(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::accepted:
+      return 0;
+    case Verdict::wrongAnswer:
+      return 1;
+    case Verdict::presentationError:
+      return 2;
+    case Verdict::judgeError:
+      break;
+  }
+  return testlibFailure;
+}
 
 // The message and where it goes.
 namespace {
-
-constexpr int failureCode(Dialect dialect) {
-  return dialect == Dialect::cms ? 1 : dialect == Dialect::ejudge ? 6 : 3;
-}
 
 struct Outcome {
   int code;
@@ -179,19 +143,19 @@ struct Outcome {
   const char* xml;    // the XML outcome
 };
 
-Outcome outcomeOf(Verdict verdict, Dialect dialect) {
-  const bool ejudge = dialect == Dialect::ejudge;
+Outcome outcomeOf(Verdict verdict) {
+  const int code = testlibExitCode(verdict);
   switch (verdict) {
     case Verdict::accepted:
-      return {0, "ok", "accepted"};
+      return {code, "ok", "accepted"};
     case Verdict::wrongAnswer:
-      return {ejudge ? 5 : 1, "wrong answer", "wrong-answer"};
+      return {code, "wrong answer", "wrong-answer"};
     case Verdict::presentationError:
-      return {ejudge ? 4 : 2, "wrong output format", "presentation-error"};
+      return {code, "wrong output format", "presentation-error"};
     case Verdict::judgeError:
       break;
   }
-  return {failureCode(dialect), "FAIL", "fail"};
+  return {code, "FAIL", "fail"};
 }
 
 // One line, as testlib's message is: the team's message, then the checker's
@@ -249,38 +213,45 @@ std::string xmlResult(const char* outcome, const std::string& message) {
   return xml + "</result>\n";
 }
 
-int reportAsTestlib(const Judgement& j, const Call& call, Dialect dialect) {
-  const Outcome outcome = outcomeOf(j.verdict, dialect);
+int reportAsTestlib(const Judgement& j, const Call& call) {
+  const Outcome outcome = outcomeOf(j.verdict);
   const std::string message = oneLineMessage(j);
   const std::string stated = std::string(outcome.words) + " " + message;
-  const int failed = failureCode(dialect);
-  if (!call.resultFile) return writeStandard(2, stated + "\n") ? outcome.code : failed;
+  if (!call.resultFile) return writeStandard(2, stated + "\n") ? outcome.code : testlibFailure;
   if (!writeWholeFile(*call.resultFile, call.appes ? xmlResult(outcome.xml, message) : message)) {
     writeStandard(2, printableUtf8("FAIL cannot write the result file " + *call.resultFile + ": " +
                                    writeFailureReason()) +
                          " (the message was: " + stated + ")\n");
-    return failed;
+    return testlibFailure;
   }
-  return writeStandard(2, "See file to check exit message\n") ? outcome.code : failed;
+  return writeStandard(2, "See file to check exit message\n") ? outcome.code : testlibFailure;
 }
 
 int testlibProgram(const Adapter& adapter, int argc, char** argv) {
-  const Usage& usage = usageOf(builtFor);
-  if (const auto code = standardOption(argc, argv, usage)) return *code;
+  if (const auto code = standardOption(argc, argv, testlibUsage)) return *code;
   const auto arguments = withoutTestsetAndGroup(argc, argv);
-  const auto call = arguments ? callOf(builtFor, *arguments) : std::nullopt;
+  const auto call = arguments ? callOf(*arguments) : std::nullopt;
   if (!call) {
-    writeStandard(2, usageLine(argv, usage));
-    return failureCode(builtFor);
+    writeStandard(2, usageLine(argv, testlibUsage));
+    return testlibFailure;
   }
-  const Judgement j = judgeCall(adapter, *call);
-  // A failure is "FAIL" and exit 1, as CMS's testlib ends one.
-  if (builtFor == Dialect::cms) return reportToCms(j, "FAIL ");
-  return reportAsTestlib(j, *call, builtFor);
+  const Judgement j = judgeTestlibFiles(adapter, call->input, call->output, call->answer);
+  return reportAsTestlib(j, *call);
 }
+
+// Unused where a loader's macro names another system's protocol.
+[[maybe_unused]] const Protocol testlibOwnProtocol = {testlibProgram, testlibFailure};
 
 }  // namespace
 
-const Protocol testlibProtocol = {testlibProgram, failureCode(builtFor)};
+#if defined(CMS)
+const Protocol& testlibProtocol = cmsProtocol;
+#elif defined(EJUDGE)
+const Protocol& testlibProtocol = ejudgeProtocol;
+#elif defined(DMOJ)
+const Protocol& testlibProtocol = dmojProtocol;
+#else
+const Protocol& testlibProtocol = testlibOwnProtocol;
+#endif
 
 }  // namespace adapter

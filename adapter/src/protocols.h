@@ -3,8 +3,8 @@
 // arguments and returns its exit code; every protocol's judge error is its own
 // code for a checker failure, never a verdict.
 
+#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "checker_run.h"
@@ -17,7 +17,7 @@ struct Adapter {
   checker_run::Checker checker;
   JudgeFunction judge;  // the checker's record read as a verdict
   // What the host handed over that no answer can be judged with (a closed
-  // standard input, too small a limit); empty when nothing.
+  // standard input); empty when nothing.
   HostFaults hostFaults;
 };
 
@@ -39,20 +39,36 @@ struct Protocol {
 };
 extern const Protocol kattisProtocol;
 extern const Protocol cmsProtocol;
-extern const Protocol testlibProtocol;
 extern const Protocol ejudgeProtocol;
+extern const Protocol dmojProtocol;
+// testlib's own; in the testlib form built from source with -DCMS, -DEJUDGE
+// or -DDMOJ, as those systems build a testlib checker, that system's.
+extern const Protocol& testlibProtocol;
 
 // The protocol's program; an adapter the memory fails ends with its judge
 // error and says so.
 int runProtocol(const Protocol& protocol, const Adapter& adapter, int argc, char** argv);
 
-// CMS's channels: the score on standard output, the contestant's message
-// first on standard error, then the administrators' lines; a judge error
-// writes no score, its message led by failurePrefix, and exits 1. Returns the
-// exit code.
-int reportToCms(const Judgement& j, std::string_view failurePrefix);
-
 // Shared by the protocols.
-std::string joinLines(const std::vector<std::string>& lines);  // each line ends with LF
+
+// Each line ends with LF.
+std::string joinLines(const std::vector<std::string>& lines);
+
+// The files as testlib opens them, the input, the contestant's output and the
+// jury's answer, in this order: an output that cannot be opened is a
+// presentation error, the other two a judge error. The answer is not read.
+Judgement judgeTestlibFiles(const Adapter& adapter, const std::string& input,
+                            const std::string& output, const std::string& answer);
+
+// testlib's exit code for the verdict: 0, 1, 2, and 3 for a judge error.
+int testlibExitCode(Verdict verdict);
+
+// The contestant's output as testlib finds it missing: a presentation error,
+// "Output file not found"; none when the file can be opened.
+std::optional<Judgement> outputNotFound(const std::string& path);
+
+// The deciding message on standard output, then the jury's lines on standard
+// error; returns `code`, or `judgeErrorCode` when a write fails.
+int reportOnStandardStreams(const Judgement& j, int code, int judgeErrorCode);
 
 }  // namespace adapter

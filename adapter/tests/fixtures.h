@@ -50,7 +50,7 @@ inline AdapterRun callProtocol(const std::string& checker, const std::string& pr
   const std::string program = adapterPath(checker, protocol);
   if (protocol == "kattis")
     return runAdapter(program, {w.task, "/nonexistent", w.folder}, w.answer);
-  if (protocol == "cms") return runAdapter(program, {w.task, "/nonexistent", w.answer});
+  if (protocol == "cms") return runAdapter(program, {w.task, w.jury, w.answer});
   if (protocol == "testlib") return runAdapter(program, {w.task, w.answer, w.jury});
-  return runAdapter(program, {w.task, w.answer, "/nonexistent"});
+  return runAdapter(program, {w.task, w.answer, w.jury});
 }

@@ -306,7 +306,7 @@ struct PathProtocol {
 const PathProtocol pathProtocols[] = {
     {"cms", 1,
      [](const Workspace& w, const std::string& answer) {
-       return std::vector<std::string>{w.task, "/nonexistent", answer};
+       return std::vector<std::string>{w.task, w.jury, answer};
      }},
     {"testlib", 3,
      [](const Workspace& w, const std::string& answer) {
@@ -314,7 +314,7 @@ const PathProtocol pathProtocols[] = {
      }},
     {"ejudge", 6,
      [](const Workspace& w, const std::string& answer) {
-       return std::vector<std::string>{w.task, answer, "/nonexistent"};
+       return std::vector<std::string>{w.task, answer, w.jury};
      }},
 };
 

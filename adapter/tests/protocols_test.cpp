@@ -6,8 +6,10 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "fixtures.h"
+#include "message_text.h"
 
 extern char** environ;
 
@@ -211,6 +213,51 @@ TEST(Kattis, MissingFeedbackFolderOrArgumentsIsAJudgeError) {
             1);
 }
 
+// An empty name joined with a file's is a path in the root folder: a wrong
+// call, which writes nowhere.
+TEST(Kattis, EmptyFeedbackFolderNameIsAWrongCall) {
+  const Workspace w(tourTask, "12\n1 2 3 1\n");
+  const bool before = fileExists("/judgemessage.txt") || fileExists("/teammessage.txt");
+  const AdapterRun run =
+      runAdapter(adapterPath("tourcheck", "kattis"), {w.task, w.task, ""}, w.answer, w.folder);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.err.starts_with("judge error: the feedback folder's name is empty\nusage: "))
+      << run.err;
+  if (!before) {
+    for (const char* path : {"/judgemessage.txt", "/teammessage.txt"}) {
+      EXPECT_FALSE(fileExists(path)) << path;
+      ::unlink(path);
+    }
+  }
+}
+
+// A folder used again: each message is a new file, never the old one emptied
+// in place (whose blocks the system writes out before it lets the check go
+// on), and a message the check has none for does not survive from another.
+TEST(Kattis, FeedbackFolderUsedAgain) {
+  const Workspace w(tourTask, "12\n1 2 2 1\n");
+  const std::string jury = w.folder + "/judgemessage.txt";
+  const std::string kept = w.folder + "/kept";
+  for (const char* name : {"/judgemessage.txt", "/teammessage.txt", "/judgeerror.txt"}) {
+    writeFileBytes(w.folder + name, "old\n");
+  }
+  ASSERT_EQ(::link(jury.c_str(), kept.c_str()), 0);
+  AdapterRun run = callProtocol("tourcheck", "kattis", w);
+  EXPECT_EQ(run.exitCode, 43);
+  EXPECT_EQ(readFileBytes(jury), "Korduv linn 2: city 2 is visited twice\n");
+  EXPECT_EQ(readFileBytes(kept), "old\n");
+  EXPECT_EQ(readFileBytes(w.folder + "/teammessage.txt"), "city 2 is visited twice\n");
+  EXPECT_FALSE(fileExists(w.folder + "/judgeerror.txt"));
+
+  const std::string task = w.task;
+  writeFileBytes(task, "101\n");
+  run = callProtocol("tourcheck", "kattis", w);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(readFileBytes(w.folder + "/judgeerror.txt").find("run-time error 201"),
+            std::string::npos);
+  EXPECT_FALSE(fileExists(w.folder + "/teammessage.txt"));
+}
+
 TEST(Cms, MessageLinesAndAdministratorLines) {
   const Workspace w(tourTask, "12 x\n1 2 3 1\n");
   const AdapterRun run = callProtocol("tourcheck", "cms", w);
@@ -227,6 +274,34 @@ TEST(Cms, MessageLinesAndAdministratorLines) {
       runAdapter(adapterPath("tourcheck", "cms"), {w.task, w.task, w.folder + "/none"});
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_EQ(missing.out, "");
+}
+
+// What CMS rejects in a message, as its rules list it (U+0000-U+0008,
+// U+000A-U+001F, U+007F-U+00BF), at each edge, and letters it takes: the
+// tests' account of it (cmsAcceptsLines) and the adapter's form alike.
+TEST(Cms, MessageCharactersAsCmsListsThem) {
+  const std::pair<std::string, bool> characters[] = {{std::string(1, '\0'), false},
+                                                     {"\x08", false},
+                                                     {"\t", true},
+                                                     {"\n", false},
+                                                     {"\x1F", false},
+                                                     {" ", true},
+                                                     {"~", true},
+                                                     {"\x7F", false},
+                                                     {"\xC2\x80", false},
+                                                     {"\xC2\xA0", false},
+                                                     {"\xC2\xBF", false},
+                                                     {"\xC3\x80", true},
+                                                     {"ü", true},
+                                                     {"ä", true},
+                                                     {"õ", true},
+                                                     {"\xEF\xBF\xBD", true}};
+  for (const auto& [character, taken] : characters) {
+    EXPECT_EQ(cmsAcceptsLines("a" + character + "b\n"), taken || character == "\n")
+        << testing::PrintToString(character);
+    EXPECT_EQ(adapter::cmsAcceptable(character), taken ? character : "\uFFFD")
+        << testing::PrintToString(character);
+  }
 }
 
 TEST(Testlib, ResultFilePlainAndXml) {
@@ -272,7 +347,7 @@ TEST(Ejudge, TwoOrMoreArgumentsAndTheDecidingTextFirst) {
   const Workspace w(drillTask, "1\n3\n");
   for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{w.task, w.answer},
-        std::vector<std::string>{w.task, w.answer, "/nonexistent", "/nonexistent"}}) {
+        std::vector<std::string>{w.task, w.answer, w.jury, w.jury}}) {
     const AdapterRun run = runAdapter(adapterPath("drillcheck", "ejudge"), arguments);
     EXPECT_EQ(run.exitCode, 5);
     EXPECT_EQ(run.out,
@@ -322,7 +397,7 @@ TEST(EveryPathProtocol, RelativeAnswerBesideALongTaskPath) {
     int accepted;
   };
   const Call calls[] = {{"testlib", {task, "answer", w.jury}, 0},
-                        {"cms", {task, "/nonexistent", "answer"}, 0},
+                        {"cms", {task, w.jury, "answer"}, 0},
                         {"ejudge", {task, "answer"}, 0}};
   for (const bool decoy : {false, true}) {
     // A rejected answer of the same name beside the task.
@@ -336,7 +411,9 @@ TEST(EveryPathProtocol, RelativeAnswerBesideALongTaskPath) {
   }
 }
 
-// A folder where a file belongs is the system's fault, on either side.
+// A folder where a file belongs is the system's fault, on either side, but
+// where the system's own checkers take an output they cannot open for the
+// contestant's fault.
 TEST(EveryChecker, FolderInPlaceOfAFileIsAJudgeError) {
   for (const std::string checker : {"tourcheck", "drillcheck"}) {
     const Workspace w(checker == "tourcheck" ? tourTask : drillTask, "1\n2\n");
@@ -346,17 +423,21 @@ TEST(EveryChecker, FolderInPlaceOfAFileIsAJudgeError) {
     EXPECT_NE(readFileBytes(w.folder + "/judgemessage.txt").find("run-time error 5 (access denied"),
               std::string::npos)
         << checker;
-    const AdapterRun answer = runAdapter(adapterPath(checker, "ejudge"), {w.task, w.folder});
-    EXPECT_EQ(answer.exitCode, 6);
-    EXPECT_NE(answer.out.find("cannot be read: run-time error 5 (access denied, or a folder"),
+    const AdapterRun answer = runAdapter(adapterPath(checker, "cms"), {w.task, w.jury, w.folder});
+    EXPECT_EQ(answer.exitCode, 1);
+    EXPECT_NE(answer.err.find("cannot be read: run-time error 5 (access denied, or a folder"),
               std::string::npos)
-        << answer.out;
-    // testlib has an output it cannot open the contestant's fault.
+        << answer.err;
+    // testlib and ejudge have an output they cannot open the contestant's fault.
     const AdapterRun output =
         runAdapter(adapterPath(checker, "testlib"), {w.task, w.folder, w.jury});
     EXPECT_EQ(output.exitCode, 2);
     EXPECT_NE(output.err.find("wrong output format Output file not found"), std::string::npos)
         << output.err;
+    const AdapterRun ejudge =
+        runAdapter(adapterPath(checker, "ejudge"), {w.task, w.folder, w.jury});
+    EXPECT_EQ(ejudge.exitCode, 4);
+    EXPECT_EQ(ejudge.out, "Output file not found: \"" + w.folder + "\"\n");
   }
 }
 
@@ -451,28 +532,41 @@ AdapterRun withBrokenStream(const std::string& program, const std::vector<std::s
 TEST(EveryProtocol, AFailedWriteIsAJudgeError) {
   if (adaptersOfAnotherBuild()) GTEST_SKIP() << "the streams are this machine's";
   const Workspace w(tourTask, "12\n1 2 3 1\n");
+  const std::string result = w.folder + "/result";
   struct Call {
-    const char* protocol;
+    std::string program;
     std::vector<std::string> arguments;
     int fd;
     int judgeErrorCode;
     const char* said;  // on the other stream; empty: nothing to expect there
   };
+  const std::string dmoj = std::string(LOADER_BUILDS_DIR) + "/DMOJ/tourcheck-testlib";
   const Call calls[] = {
-      {"cms", {w.task, w.jury, w.answer}, 1, 1, "the score cannot be written"},
-      {"cms", {w.task, w.jury, w.answer}, 2, 1, ""},
-      {"ejudge", {w.task, w.answer}, 1, 6, "the message cannot be written"},
-      {"ejudge", {w.task, w.answer}, 2, 6, ""},
-      {"testlib", {w.task, w.answer, w.jury}, 2, 3, ""},
+      {adapterPath("tourcheck", "cms"),
+       {w.task, w.jury, w.answer},
+       1,
+       1,
+       "the score cannot be written"},
+      {adapterPath("tourcheck", "cms"), {w.task, w.jury, w.answer}, 2, 1, ""},
+      {adapterPath("tourcheck", "ejudge"),
+       {w.task, w.answer},
+       1,
+       6,
+       "the message cannot be written"},
+      {adapterPath("tourcheck", "ejudge"), {w.task, w.answer}, 2, 6, ""},
+      {adapterPath("tourcheck", "testlib"), {w.task, w.answer, w.jury}, 2, 3, ""},
+      // The result file is written; the pointer to it is not.
+      {adapterPath("tourcheck", "testlib"), {w.task, w.answer, w.jury, result}, 2, 3, ""},
+      {dmoj, {w.task, w.answer, w.jury}, 1, 3, "the message cannot be written"},
+      {dmoj, {w.task, w.answer, w.jury}, 2, 3, ""},
   };
   for (const Call& call : calls) {
     for (const Broken broken : {Broken::full, Broken::closed, Broken::readOnly}) {
-      const AdapterRun run = withBrokenStream(adapterPath("tourcheck", call.protocol),
-                                              call.arguments, call.fd, broken);
+      const AdapterRun run = withBrokenStream(call.program, call.arguments, call.fd, broken);
       const std::string& other = call.fd == 1 ? run.err : run.out;
       EXPECT_EQ(run.signal, 0);
       EXPECT_EQ(run.exitCode, call.judgeErrorCode)
-          << call.protocol << " fd " << call.fd << " " << static_cast<int>(broken) << other;
+          << call.program << " fd " << call.fd << " " << static_cast<int>(broken) << other;
       EXPECT_NE(other.find(call.said), std::string::npos) << other;
     }
   }

@@ -2,11 +2,14 @@
 // against what testlib itself does with each call: the arguments it takes
 // ("--testset NAME" and "--group NAME" wherever they stand, -appes or -APPES,
 // 3 to 5 in all), the files it finds missing, and the bytes it leaves in the
-// result file and on standard error. Then the testlib one-file source built
-// as CMS's and ejudge's loaders build it.
+// result file and on standard error. Then the systems that build the testlib
+// form with a macro of their own (CMS, ejudge, DMOJ): a table of each one's
+// cases, run against its binary adapter and against the testlib form built
+// as its loader builds it, which runs the same protocol.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "fixtures.h"
@@ -262,8 +265,7 @@ INSTANTIATE_TEST_SUITE_P(Tour, TestlibCalls, testing::ValuesIn(calls));
 
 }  // namespace
 
-// The testlib source built with -DCMS and -DEJUDGE: this build's programs,
-// made beside the tests, not another build's.
+// The systems whose loaders build the testlib form with their macro.
 namespace {
 
 std::string loaderBuild(const std::string& macro, const std::string& checker) {
@@ -274,129 +276,377 @@ bool anotherBuildUnderTest() {
   return !environmentText("CHECKERS_ADAPTER_DIR").empty();
 }
 
-struct Judged {
+const std::string beatsTheOptimum = "3 10\n1\n6\n6\n-5 10\n0 10\n";
+
+struct SystemCall {
+  const char* name;
   const char* checker;
   std::string task;
-  std::string answer;
+  std::string answer;  // the contestant's output, in {out}
+  std::vector<std::string> arguments;
+  int exitCode;
+  // Standard output and error, with the workspace's paths as above; text that
+  // ends in "…" is the beginning only (a run-time error report's addresses
+  // are each program's own).
+  std::string out;
+  std::string err;
 };
 
-const Judged judged[] = {
-    {"tourcheck", tourTask, acceptedTour},
-    {"tourcheck", tourTask, rejectedTour},
-    {"drillcheck", "3 10\n1\n6\n6\n-5 10\n0 10\n", "0\n"},
-    {"drillcheck", drillTask, "1\n2\n"},
-    {"drillcheck", drillTask, ""},
+void PrintTo(const SystemCall& c, std::ostream* os) {
+  *os << c.name;
+}
+
+void expectText(const std::string& actual, std::string expected, const std::string& program) {
+  const std::string usageHead = "usage: {program} ";
+  if (expected.starts_with(usageHead)) {
+    // Another system hands the program its own form of the path.
+    if (adaptersOfAnotherBuild()) {
+      EXPECT_TRUE(actual.starts_with("usage: ")) << actual;
+      EXPECT_TRUE(actual.ends_with(expected.substr(usageHead.size()))) << actual;
+      return;
+    }
+    expected.replace(0, usageHead.size(), "usage: " + program + " ");
+  }
+  const std::string beginning = "…";
+  if (expected.ends_with(beginning)) {
+    expected.resize(expected.size() - beginning.size());
+    EXPECT_TRUE(actual.starts_with(expected)) << actual;
+  } else {
+    EXPECT_EQ(actual, expected);
+  }
+}
+
+// The call as the system makes it; no file is left beside the workspace's
+// own (DMOJ's sandbox refuses every file written, and no other system asks
+// for one).
+void expectCall(const SystemCall& c, const std::string& program) {
+  const Workspace w(c.task, c.answer);
+  const AdapterRun run = runAdapter(program, expanded(c.arguments, w));
+  EXPECT_EQ(run.exitCode, c.exitCode) << program << "\n" << run.out << run.err;
+  expectText(run.out, expanded(c.out, w), program);
+  expectText(run.err, expanded(c.err, w), program);
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(w.folder)) ++files;
+  EXPECT_EQ(files, 3u) << program;
+}
+
+const std::string acceptedCms =
+    "accepted; the tour's length is 12\n"
+    "ADMIN_MESSAGE: Liigsed sümbolid rea lõpus: surplus text at the end of the line (a warning "
+    "only)\n"
+    "ADMIN_MESSAGE: Korras:  1.200000000000000E+001: accepted; the number is the tour's length\n";
+const std::string cmsUsage =
+    "usage: {program} input correct_output contestant_output [batch|outputonly]\n";
+
+// CMS: input, correct output, contestant's output, and BatchAndOutput's kind.
+// CMS makes every file it passes: one that is missing is a judge error.
+const SystemCall cmsCalls[] = {
+    {"accepted",
+     "tourcheck",
+     tourTask,
+     acceptedTour,
+     {"{task}", "{jury}", "{out}"},
+     0,
+     "1.0\n",
+     acceptedCms},
+    {"batch",
+     "tourcheck",
+     tourTask,
+     acceptedTour,
+     {"{task}", "{jury}", "{out}", "batch"},
+     0,
+     "1.0\n",
+     acceptedCms},
+    {"outputonly",
+     "tourcheck",
+     tourTask,
+     acceptedTour,
+     {"{task}", "{jury}", "{out}", "outputonly"},
+     0,
+     "1.0\n",
+     acceptedCms},
+    {"wrong answer",
+     "tourcheck",
+     tourTask,
+     rejectedTour,
+     {"{task}", "{jury}", "{out}"},
+     0,
+     "0.0\n",
+     "city 2 is visited twice\nADMIN_MESSAGE: Korduv linn 2: city 2 is visited twice\n"},
+    {"presentation error",
+     "tourcheck",
+     tourTask,
+     "12\n1 2.0 3 1\n",
+     {"{task}", "{jury}", "{out}"},
+     0,
+     "0.0\n",
+     "the city number \"2.0\" on line 2 is not an integer\n"
+     "ADMIN_MESSAGE: Runtime error 106 at 0x…"},
+    {"the checker's failure",
+     "drillcheck",
+     beatsTheOptimum,
+     "0\n",
+     {"{task}", "{jury}", "{out}"},
+     1,
+     "",
+     "judge error: !!!!! Korrektsel lahendusel on näidislahendusest parem aeg !!!!!…"},
+    {"missing contestant's output",
+     "tourcheck",
+     tourTask,
+     acceptedTour,
+     {"{task}", "{jury}", "{none}"},
+     1,
+     "",
+     "judge error: the answer file {none} cannot be read: run-time error 2 (file not found)\n"
+     "ADMIN_MESSAGE: judge error: the answer file {none} cannot be read: run-time error 2 (file "
+     "not found)\nADMIN_MESSAGE: Runtime error 2 at 0x…"},
+    {"missing correct output",
+     "tourcheck",
+     tourTask,
+     acceptedTour,
+     {"{task}", "{none}", "{out}"},
+     1,
+     "",
+     "judge error: the jury's answer file {none} cannot be opened: " + noSuchFile +
+         "\nADMIN_MESSAGE: judge error: the jury's answer file {none} cannot be opened: " +
+         noSuchFile + "\n"},
+    {"missing input",
+     "tourcheck",
+     tourTask,
+     acceptedTour,
+     {"{none}", "{jury}", "{out}"},
+     1,
+     "",
+     "judge error: run-time error 2 (file not found)…"},
+    {"two arguments", "tourcheck", tourTask, acceptedTour, {"{task}", "{jury}"}, 1, "", cmsUsage},
+    {"a fourth that is no kind",
+     "tourcheck",
+     tourTask,
+     acceptedTour,
+     {"{task}", "{jury}", "{out}", "extra"},
+     1,
+     "",
+     cmsUsage},
 };
 
-// A verdict as the cms adapter gives it, and a failure the same with "FAIL"
-// first; a fourth argument (BatchAndOutput's) changes nothing. (No report:
-// its addresses are each program's own.)
-TEST(TestlibBuiltForCms, SpeaksCmsProtocol) {
-  if (anotherBuildUnderTest()) GTEST_SKIP() << "the loader builds are this build's";
-  for (const Judged& j : judged) {
-    const Workspace w(j.task, j.answer);
-    const AdapterRun cms = runAdapter(adapterPath(j.checker, "cms"), {w.task, w.jury, w.answer});
-    const std::string err = cms.exitCode == 0 ? cms.err : "FAIL " + cms.err;
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{w.task, w.jury, w.answer},
-          std::vector<std::string>{w.task, w.jury, w.answer, "batch"}}) {
-      const AdapterRun run = runAdapter(loaderBuild("CMS", j.checker), arguments);
-      EXPECT_EQ(run.exitCode, cms.exitCode) << j.checker << " on " << j.answer << run.err;
-      EXPECT_EQ(run.out, cms.out);
-      EXPECT_EQ(run.err, err);
-    }
-  }
+class CmsCalls : public testing::TestWithParam<SystemCall> {};
+
+TEST_P(CmsCalls, BinaryAdapter) {
+  expectCall(GetParam(), adapterPath(GetParam().checker, "cms"));
 }
 
-TEST(TestlibBuiltForCms, FilesAsTestlibFindsThem) {
+TEST_P(CmsCalls, TestlibFormBuiltAsCmsBuildsIt) {
   if (anotherBuildUnderTest()) GTEST_SKIP() << "the loader builds are this build's";
-  const Workspace w(tourTask, acceptedTour);
-  const std::string program = loaderBuild("CMS", "tourcheck");
-  const std::string none = w.folder + "/none";
-  AdapterRun run = runAdapter(program, {w.task, w.jury, none});
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.out, "0.0\n");
-  EXPECT_EQ(run.err, "Output file not found: \"" + none +
-                         "\"\nADMIN_MESSAGE: Output file not found: \"" + none + "\" (" +
-                         noSuchFile + ")\n");
-  for (const std::vector<std::string>& missing :
-       {std::vector<std::string>{w.task, none, w.answer},
-        std::vector<std::string>{none, w.jury, w.answer}}) {
-    run = runAdapter(program, missing);
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_TRUE(run.err.starts_with("FAIL judge error: the ")) << run.err;
-    EXPECT_NE(run.err.find(none + " cannot be opened"), std::string::npos) << run.err;
-  }
-  for (const std::vector<std::string>& wrong :
-       {std::vector<std::string>{w.task, w.answer},
-        std::vector<std::string>{w.task, w.jury, w.answer, "extra"}}) {
-    run = runAdapter(program, wrong);
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_TRUE(run.err.starts_with("usage: ")) << run.err;
-  }
+  expectCall(GetParam(), loaderBuild("CMS", GetParam().checker));
 }
 
-// ejudge's exit codes, testlib's message; what follows the third argument
-// (ejudge's info and folders, or a result file) is not used.
-TEST(TestlibBuiltForEjudge, EjudgeExitCodes) {
-  if (anotherBuildUnderTest()) GTEST_SKIP() << "the loader builds are this build's";
-  struct Ejudge {
-    const char* checker;
-    std::string task;
-    std::string answer;
-    std::vector<std::string> arguments;
-    int exitCode;
-    std::string err;
-  };
-  const Ejudge ejudgeCalls[] = {
-      {"drillcheck",
-       drillTask,
-       "1\n2\n",
-       {"{task}", "{out}", "{jury}", "{result}", "-appes"},
-       0,
-       "ok accepted; the holes are valid and the time is optimal | OK: accepted; the holes are "
-       "valid and the time is optimal\n"},
-      {"drillcheck",
-       drillTask,
-       "1\n3\n",
-       {"{task}", "{out}", "{jury}"},
-       5,
-       "wrong answer the piece before hole 1 of the answer is too heavy: it weighs 15, more than "
-       "the mass limit 10 | Viga: 1. puuraugule "
-       "eelnev kivitükk liiga suur: the piece before hole 1 of the answer is too heavy\n"},
-      {"tourcheck",
-       tourTask,
-       "12\n1 2.0 3 1\n",
-       {"{task}", "{out}", "{jury}"},
-       4,
-       "wrong output format the city number \"2.0\" on line 2 is not an integer\n"},
-      {"drillcheck",
-       drillTask,
-       "1\n2\n",
-       {"{task}", "{none}", "{jury}"},
-       4,
-       "wrong output format Output file not found: \"{none}\"\n"},
-      {"tourcheck",
-       tourTask,
-       acceptedTour,
-       {"{task}", "{out}", "{none}"},
-       6,
-       "FAIL judge error: the jury's answer file {none} cannot be opened: " + noSuchFile + "\n"},
-      {"tourcheck", tourTask, acceptedTour, {"{task}", "{out}"}, 6, "usage: "},
-  };
-  for (const Ejudge& e : ejudgeCalls) {
-    const Workspace w(e.task, e.answer);
-    const AdapterRun run = runAdapter(loaderBuild("EJUDGE", e.checker), expanded(e.arguments, w));
-    EXPECT_EQ(run.exitCode, e.exitCode) << e.checker << " on " << e.answer << run.err;
-    EXPECT_EQ(run.out, "");
-    EXPECT_TRUE(run.err.starts_with(expanded(e.err, w))) << run.err;
-    if (e.exitCode != 6) {
-      EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
-    }
-    EXPECT_FALSE(fileExists(w.folder + "/result"));
-  }
+INSTANTIATE_TEST_SUITE_P(Cms, CmsCalls, testing::ValuesIn(cmsCalls));
+
+const std::string acceptedDrill = "accepted; the holes are valid and the time is optimal\n";
+const std::string acceptedDrillJury = "OK: accepted; the holes are valid and the time is optimal\n";
+const std::string slowDrill =
+    "the piece before hole 1 of the answer is too heavy: it weighs 15, more than the mass limit "
+    "10\n";
+const std::string notFound = "Output file not found: \"{none}\"";
+const std::string juryMissing =
+    "judge error: the jury's answer file {none} cannot be opened: " + noSuchFile + "\n";
+
+// ejudge: input and output, then the correct answer (with use_corr), the
+// information file and the archive's folders where the problem asks for
+// them.
+const SystemCall ejudgeCalls[] = {
+    {"two arguments",
+     "drillcheck",
+     drillTask,
+     "1\n2\n",
+     {"{task}", "{out}"},
+     0,
+     acceptedDrill,
+     acceptedDrillJury},
+    {"three",
+     "drillcheck",
+     drillTask,
+     "1\n2\n",
+     {"{task}", "{out}", "{jury}"},
+     0,
+     acceptedDrill,
+     acceptedDrillJury},
+    {"six",
+     "drillcheck",
+     drillTask,
+     "1\n2\n",
+     {"{task}", "{out}", "{jury}", "{jury}", "{folder}", "{folder}"},
+     0,
+     acceptedDrill,
+     acceptedDrillJury},
+    {"wrong answer",
+     "drillcheck",
+     drillTask,
+     "1\n3\n",
+     {"{task}", "{out}", "{jury}"},
+     5,
+     slowDrill,
+     "Viga: 1. puuraugule eelnev kivitükk liiga suur: the piece before hole 1 of the answer is "
+     "too heavy\n"},
+    {"presentation error",
+     "tourcheck",
+     tourTask,
+     "12\n1 2.0 3 1\n",
+     {"{task}", "{out}", "{jury}"},
+     4,
+     "the city number \"2.0\" on line 2 is not an integer\n",
+     "Runtime error 106 at 0x…"},
+    {"the checker's failure",
+     "drillcheck",
+     beatsTheOptimum,
+     "0\n",
+     {"{task}", "{out}", "{jury}"},
+     6,
+     "judge error: !!!!! Korrektsel lahendusel on näidislahendusest parem aeg !!!!!…",
+     "judge error: !!!!! Korrektsel…"},
+    {"missing output",
+     "drillcheck",
+     drillTask,
+     "1\n2\n",
+     {"{task}", "{none}", "{jury}"},
+     4,
+     notFound + "\n",
+     notFound + " (" + noSuchFile + ")\n"},
+    {"a folder as the output",
+     "drillcheck",
+     drillTask,
+     "1\n2\n",
+     {"{task}", "{folder}", "{jury}"},
+     4,
+     "Output file not found: \"{folder}\"\n",
+     "Output file not found: \"{folder}\" (it is a folder)\n"},
+    {"missing output and correct answer",
+     "drillcheck",
+     drillTask,
+     "1\n2\n",
+     {"{task}", "{none}", "{none}"},
+     4,
+     notFound + "\n",
+     notFound + " (" + noSuchFile + ")\n"},
+    {"missing correct answer",
+     "tourcheck",
+     tourTask,
+     acceptedTour,
+     {"{task}", "{out}", "{none}"},
+     6,
+     juryMissing,
+     juryMissing},
+    {"missing input",
+     "tourcheck",
+     tourTask,
+     acceptedTour,
+     {"{none}", "{out}", "{jury}"},
+     6,
+     "judge error: run-time error 2 (file not found)…",
+     "judge error: run-time error 2…"},
+    {"one argument",
+     "tourcheck",
+     tourTask,
+     acceptedTour,
+     {"{task}"},
+     6,
+     "",
+     "usage: {program} input output [correct] [info]\n"},
+};
+
+class EjudgeCalls : public testing::TestWithParam<SystemCall> {};
+
+TEST_P(EjudgeCalls, BinaryAdapter) {
+  expectCall(GetParam(), adapterPath(GetParam().checker, "ejudge"));
 }
+
+TEST_P(EjudgeCalls, TestlibFormBuiltAsEjudgeBuildsIt) {
+  if (anotherBuildUnderTest()) GTEST_SKIP() << "the loader builds are this build's";
+  expectCall(GetParam(), loaderBuild("EJUDGE", GetParam().checker));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ejudge, EjudgeCalls, testing::ValuesIn(ejudgeCalls));
+
+const std::string dmojUsage = "usage: {program} input output answer\n";
+
+// DMOJ (type: testlib): input, output, answer; testlib's exit codes and files,
+// the message on standard output, which DMOJ shows, or logs on exit 3.
+const SystemCall dmojCalls[] = {
+    {"accepted",
+     "tourcheck",
+     tourTask,
+     acceptedTour,
+     {"{task}", "{out}", "{jury}"},
+     0,
+     "accepted; the tour's length is 12\n",
+     "Liigsed sümbolid rea lõpus: surplus text at the end of the line (a warning only)\n"
+     "Korras:  1.200000000000000E+001: accepted; the number is the tour's length\n"},
+    {"wrong answer",
+     "tourcheck",
+     tourTask,
+     rejectedTour,
+     {"{task}", "{out}", "{jury}"},
+     1,
+     "city 2 is visited twice\n",
+     "Korduv linn 2: city 2 is visited twice\n"},
+    {"presentation error",
+     "tourcheck",
+     tourTask,
+     "12\n1 2.0 3 1\n",
+     {"{task}", "{out}", "{jury}"},
+     2,
+     "the city number \"2.0\" on line 2 is not an integer\n",
+     "Runtime error 106 at 0x…"},
+    {"missing output",
+     "drillcheck",
+     drillTask,
+     "1\n2\n",
+     {"{task}", "{none}", "{jury}"},
+     2,
+     notFound + "\n",
+     notFound + " (" + noSuchFile + ")\n"},
+    {"the checker's failure",
+     "drillcheck",
+     beatsTheOptimum,
+     "0\n",
+     {"{task}", "{out}", "{jury}"},
+     3,
+     "judge error: !!!!! Korrektsel lahendusel on näidislahendusest parem aeg !!!!!…",
+     "judge error: !!!!! Korrektsel…"},
+    {"missing answer",
+     "tourcheck",
+     tourTask,
+     acceptedTour,
+     {"{task}", "{out}", "{none}"},
+     3,
+     juryMissing,
+     juryMissing},
+    {"missing input",
+     "tourcheck",
+     tourTask,
+     acceptedTour,
+     {"{none}", "{out}", "{jury}"},
+     3,
+     "judge error: the task input file {none} cannot be opened: " + noSuchFile + "\n",
+     "judge error: the task input file {none} cannot be opened: " + noSuchFile + "\n"},
+    {"a result file",
+     "tourcheck",
+     tourTask,
+     acceptedTour,
+     {"{task}", "{out}", "{jury}", "{result}"},
+     3,
+     dmojUsage,
+     ""},
+    {"two arguments", "tourcheck", tourTask, acceptedTour, {"{task}", "{out}"}, 3, dmojUsage, ""},
+};
+
+class DmojCalls : public testing::TestWithParam<SystemCall> {};
+
+TEST_P(DmojCalls, TestlibFormBuiltAsDmojBuildsIt) {
+  if (anotherBuildUnderTest()) GTEST_SKIP() << "the loader builds are this build's";
+  expectCall(GetParam(), loaderBuild("DMOJ", GetParam().checker));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dmoj, DmojCalls, testing::ValuesIn(dmojCalls));
 
 }  // namespace
