@@ -503,11 +503,13 @@ bool endsWithin(const std::vector<std::string>& command, const std::string& inpu
 }
 
 // What an adapter needs of the data-size limit beyond the bare checker is
-// two pages: the block of static storage that keeps a report where the heap
-// is refused, and the hosted run's and the C++ library's own data, which the
-// bare checker does not link. Above that it starts where the bare checker
-// does, never dying in the C library's start-up where the checker would answer.
-TEST(HostLimits, AnAdapterNeedsTwoPagesOfDataMoreThanTheBareChecker) {
+// three pages at most: the block of static storage that keeps a report where
+// the heap is refused, and the hosted run's and the C++ library's own data,
+// which the bare checker does not link (the one-file form links a little
+// more of the library than the binary). Above that it starts where the bare
+// checker does, never dying in the C library's start-up where the checker
+// would answer.
+TEST(HostLimits, AnAdapterNeedsAtMostThreePagesOfDataMoreThanTheBareChecker) {
   if (adaptersOfAnotherBuild()) GTEST_SKIP() << "the host's conditions are this machine's";
 #if defined(CHECKERS_SANITIZE)
   GTEST_SKIP() << "the sanitizers' shadow memory";
@@ -522,7 +524,7 @@ TEST(HostLimits, AnAdapterNeedsTwoPagesOfDataMoreThanTheBareChecker) {
   while (need < 4096 && !endsWithin({bare, w.task, w.answer}, "/dev/null", 0, need)) need += 4;
   ASSERT_LT(need, 4096u) << "the bare checker answers under no limit tried";
   EXPECT_TRUE(endsWithin({adapterPath("tourcheck", "kattis"), w.task, "/nonexistent", w.folder},
-                         w.answer, 42, need + 8))
+                         w.answer, 42, need + 12))
       << "the bare checker needs " << need << " kB";
 }
 
