@@ -1,4 +1,4 @@
-# cmake -DPRESET=NAME -P cmake/stale-cache.cmake
+# cmake -DPRESET=NAME [-DSOURCE_DIR=DIR] -P cmake/stale-cache.cmake
 # Prints --fresh when the build folder of the configure preset NAME holds a
 # cache made with another generator, toolchain file, compiler or binary tool
 # than the preset gives now, and nothing otherwise. CMake keeps what a cache
@@ -6,7 +6,11 @@
 # compiler not yet installed) leaves the host's nm and ar in the cache, and
 # every later configure in that folder would use them.
 
+# The presets of this tree, or of DIR (a test's fixture).
 get_filename_component(source_dir ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+if(SOURCE_DIR)
+  set(source_dir ${SOURCE_DIR})
+endif()
 
 # The configure preset's field, with ${sourceDir} expanded; empty when unset.
 function(preset_field presets field out)
